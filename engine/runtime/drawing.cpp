@@ -1,0 +1,111 @@
+#include "drawing.h"
+
+#include <cmath>
+#include <vector>
+
+#include "depth_layers.h"
+#include "game_data.h"
+#include "lists.h"
+#include "renderer.h"
+#include "window.h"
+
+namespace enigma {
+
+void sprite_corners(int width, int height, int xorigin, int yorigin, double x, double y,
+                    double xscale, double yscale, double rot_degrees, double out[8]) {
+  const double r = rot_degrees * 3.14159265358979323846 / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  const double local[8] = {-double(xorigin), -double(yorigin),
+                           double(width - xorigin), -double(yorigin),
+                           double(width - xorigin), double(height - yorigin),
+                           -double(xorigin), double(height - yorigin)};
+  for (int i = 0; i < 4; ++i) {
+    const double lx = local[2 * i] * xscale, ly = local[2 * i + 1] * yscale;
+    // y grows downwards, so a counter-clockwise turn on screen subtracts the sine for y.
+    out[2 * i] = x + lx * c + ly * s;
+    out[2 * i + 1] = y - lx * s + ly * c;
+  }
+}
+
+int screen_read_pixel(int x, int y) {
+  int w, h;
+  window_client_size(&w, &h);
+  return graphics_read_pixel(h, x, y);
+}
+
+namespace {
+void draw_backgrounds() {
+  using namespace enigma_user;
+  for (int i = 0; i < 8; ++i) {
+    if (!background_visible[i]) continue;
+    background_image* image = background_get(background_index[i]);
+    if (!image) continue;
+    graphics_draw_image_tiled(*image, background_x[i], background_y[i], background_xscale[i],
+                              background_yscale[i], background_htiled[i], background_vtiled[i],
+                              room_width, room_height, background_coloring[i],
+                              background_alpha[i]);
+  }
+}
+
+// Runs the draw events layer by layer from the deepest; each instance is the current one
+// while it draws, and the current instance is put back afterwards.
+void draw_layers() {
+  std::vector<object_graphics*> order;
+  for (auto& layer : drawing_depths)
+    for (object_graphics* inst : layer.second.insts) order.push_back(inst);
+  inst_iter* saved = instance_event_iterator;
+  for (object_graphics* inst : order) {
+    inst_iter node(inst, nullptr, nullptr);
+    instance_event_iterator = &node;
+    if (inst->myevent_draw_subcheck()) inst->myevent_draw();
+  }
+  instance_event_iterator = saved;
+}
+
+void draw_gui() {
+  std::vector<object_basic*> insts;
+  for (auto& entry : instance_list) insts.push_back(entry.second);
+  inst_iter* saved = instance_event_iterator;
+  for (object_basic* inst : insts) {
+    inst_iter node(inst, nullptr, nullptr);
+    instance_event_iterator = &node;
+    auto* g = static_cast<object_graphics*>(inst);
+    if (g->myevent_drawgui_subcheck()) g->myevent_drawgui();
+  }
+  instance_event_iterator = saved;
+}
+}  // namespace
+
+}  // namespace enigma
+
+namespace enigma_user {
+
+void draw_sprite_ext(int sprite, int subimg, float x, float y, float xscale, float yscale,
+                     double rot, int color, float alpha) {
+  enigma::sprite* spr = enigma::sprite_get(sprite);
+  if (!spr || spr->subimages.empty() || !enigma::graphics_context()) return;
+  const int n = int(spr->subimages.size());
+  const int index = ((subimg % n) + n) % n;
+  double corners[8];
+  enigma::sprite_corners(spr->width, spr->height, spr->xorigin, spr->yorigin, x, y, xscale,
+                         yscale, rot, corners);
+  enigma::graphics_draw_image(spr->subimages[index], corners, color, alpha);
+}
+
+void screen_redraw() {
+  enigma::gl_context* context = enigma::graphics_context();
+  if (!context) return;
+  int cw, ch;
+  enigma::window_client_size(&cw, &ch);
+  const enigma::viewport port =
+      enigma::scaled_viewport(room_width, room_height, cw, ch, enigma::viewScale);
+  enigma::graphics_begin_frame(cw, ch, port, room_width, room_height, enigma::windowColor);
+  if (background_showcolor)
+    enigma::graphics_fill_rect(0, 0, room_width, room_height, background_color, 1);
+  enigma::draw_backgrounds();
+  enigma::draw_layers();
+  if (enigma::gui_used) enigma::draw_gui();
+  context->swap();
+}
+
+}  // namespace enigma_user

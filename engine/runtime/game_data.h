@@ -1,0 +1,72 @@
+// What the engine reads of the game: its definitions and the per-game code that the
+// game's compiler generates. The engine declares them; the game defines them.
+#ifndef TANDREL_RUNTIME_GAME_DATA_H
+#define TANDREL_RUNTIME_GAME_DATA_H
+
+#include <string>
+
+#include "instance.h"
+#include "objects.h"
+#include "rooms.h"
+
+namespace enigma {
+
+// One font as the game declares it; its glyphs lie in the resource block.
+struct rawfont {
+  std::string name;
+  int fontid;
+  std::string fontname;
+  int fontsize;
+  bool bold, italic;
+  int glyphRangeCount;
+};
+
+// Records that the game declares and that this engine keeps for its tables only.
+struct callable_script {
+  variant (*base)();
+  int argnum;
+};
+struct shaderstruct {
+  std::string name;
+};
+
+extern int room_loadtimecount, room_idmax;
+extern roomstruct grd_rooms[];
+extern int objectcount, object_idmax;
+extern objectstruct objs[];
+extern int background_idmax, sprite_idmax;
+extern int rawfontcount, rawfontmaxid;
+extern rawfont rawfontdata[];
+extern int maxid;
+extern const char* resource_file_path;
+
+extern int viewScale;
+extern bool treatCloseAsEscape, showIcons, showBorder;
+extern int windowColor;
+extern bool isFullScreen, isSizeable, freezeOnLoseFocus, gui_used;
+extern int timeline_idmax;
+
+// Start-up hooks, called by `initialize_everything` in this order.
+int game_settings_initialize();
+int event_system_initialize();
+void timeline_system_initialize();
+void extensions_initialize();
+
+// One game step.
+int ENIGMA_events();
+
+// Builds an instance of object `object_index` with the given id (no event runs); null for
+// an object index that names no object.
+object_basic* instance_create_id(int x, int y, int object_index, int id);
+
+// The dialog library's start-up, reached through the engine binding.
+void widget_system_initialize();
+
+}  // namespace enigma
+
+namespace enigma_user {
+extern bool automatic_redraw;
+extern int cursor_sprite;
+}  // namespace enigma_user
+
+#endif

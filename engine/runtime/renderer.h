@@ -1,0 +1,46 @@
+// The OpenGL renderer: a context on the game window and the few primitives the engine's
+// drawing needs. Rooms are drawn in room coordinates, y growing downwards.
+#ifndef TANDREL_RUNTIME_RENDERER_H
+#define TANDREL_RUNTIME_RENDERER_H
+
+#include <windows.h>
+
+#include "resources.h"
+#include "viewport.h"
+
+namespace enigma {
+
+// Owns the window's device context and the GL context made current on it.
+class gl_context {
+ public:
+  explicit gl_context(HWND window);  // check ok()
+  ~gl_context();
+  gl_context(const gl_context&) = delete;
+  gl_context& operator=(const gl_context&) = delete;
+  bool ok() const { return rc_ != nullptr; }
+  void swap() const;
+
+ private:
+  HWND window_;
+  HDC dc_ = nullptr;
+  HGLRC rc_ = nullptr;
+};
+
+// Starts a frame: clears the client area to `clear_color` (0x00BBGGRR) and maps the room
+// onto `port`.
+void graphics_begin_frame(int client_w, int client_h, const viewport& port, int room_w,
+                          int room_h, int clear_color);
+void graphics_fill_rect(double x1, double y1, double x2, double y2, int color, double alpha);
+// Draws `image` onto the four corners (top-left, top-right, bottom-right, bottom-left).
+void graphics_draw_image(image_rgba& image, const double corners[8], int color, double alpha);
+// Draws `image` with its top-left corner at (x, y), scaled, repeated over the region.
+void graphics_draw_image_tiled(image_rgba& image, double x, double y, double xscale,
+                               double yscale, bool htiled, bool vtiled, double region_w,
+                               double region_h, int color, double alpha);
+// The colour (0x00BBGGRR) of one pixel of the frame being drawn, from the client area's
+// top-left corner.
+int graphics_read_pixel(int client_h, int x, int y);
+
+}  // namespace enigma
+
+#endif

@@ -1,0 +1,80 @@
+// The game's images and fonts, read from the resource block appended to the executable.
+//
+// Block layout (little-endian 32-bit fields), followed by its size and the tag "TRES":
+//   "TRB1"
+//   sprites:     count, then each: index, width, height, x origin, y origin, subimage count,
+//                and per subimage: packed size, zlib-packed RGBA pixels
+//   sounds:      count (this engine plays none; must be 0)
+//   backgrounds: count, then each: index, width, height, packed size, packed RGBA pixels
+//   paths:       count (must be 0)
+//   fonts:       count, then each: index, atlas width, atlas height, packed size, packed
+//                alpha pixels, and for each glyph range of the font's record: first code
+//                point, glyph count, and per glyph x, y, w, h, x offset, y offset, advance
+#ifndef TANDREL_RUNTIME_RESOURCES_H
+#define TANDREL_RUNTIME_RESOURCES_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace enigma {
+
+struct image_rgba {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // RGBA, rows from the top
+  unsigned texture = 0;              // the renderer's, 0 until first drawn
+};
+
+struct sprite {
+  int width = 0, height = 0, xorigin = 0, yorigin = 0;
+  std::vector<image_rgba> subimages;
+};
+
+struct background_image : image_rgba {};
+
+struct glyph {
+  int x, y, w, h, xoffset, yoffset, advance;
+};
+struct glyph_range {
+  int first = 0;
+  std::vector<glyph> glyphs;
+};
+struct font {
+  std::string name, fontname;
+  int fontsize = 0;
+  bool bold = false, italic = false;
+  image_rgba atlas;  // alpha in every channel's place: white glyphs
+  std::vector<glyph_range> ranges;
+};
+
+// Null for an index that names nothing.
+sprite* sprite_get(int index);
+background_image* background_get(int index);
+font* font_get(int index);
+
+// Parses a block (without its trailer) into the tables. False, with a message, when the
+// block is malformed; fonts are loaded only when their count matches the game's records.
+bool load_resource_block(const std::vector<std::uint8_t>& block, std::string* error);
+
+// The block appended to the file, without its trailer; empty when there is none.
+std::vector<std::uint8_t> read_appended_block(const std::wstring& path);
+
+// Reads the fonts part of a block at `at`; raises an engine message and loads no font
+// when the block holds another number of fonts than the game declares.
+bool exe_loadfonts(const std::uint8_t*& at, const std::uint8_t* end);
+
+// Reads the block named by `resource_file_path` ("$exe": this program).
+void load_resources();
+
+// Drops every table (tests start over with it).
+void clear_resources();
+
+}  // namespace enigma
+
+namespace enigma_user {
+int sprite_get_number(int index);  // subimages; 0 for no sprite
+int sprite_get_width(int index);
+int sprite_get_height(int index);
+}  // namespace enigma_user
+
+#endif
