@@ -2,7 +2,8 @@
 # Installs what the build and the tests need on a fresh Debian 12 machine (as root).
 set -euo pipefail
 need=(mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-      wine wine64 wine32:i386 xvfb gcc-12-source cmake ninja-build googletest xz-utils)
+      wine wine64 wine32:i386 xvfb gcc-12-source cmake ninja-build googletest xz-utils python3
+      libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -22,9 +22,6 @@ namespace enigma {
 void sprite_corners(int width, int height, int xorigin, int yorigin, double x, double y,
                     double xscale, double yscale, double rot_degrees, double out[8]);
 
-// The colour of one pixel of the frame just drawn, from the client area's top-left.
-int screen_read_pixel(int x, int y);
-
 }  // namespace enigma
 
 #endif

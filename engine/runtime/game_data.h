@@ -60,7 +60,7 @@ int ENIGMA_events();
 object_basic* instance_create_id(int x, int y, int object_index, int id);
 
 // The dialog library's start-up, reached through the engine binding.
-void widget_system_initialize();
+int widget_system_initialize();
 
 }  // namespace enigma
 

@@ -1,6 +1,7 @@
 #include "game_loop.h"
 
 #include <windows.h>
+#include <mmsystem.h>
 
 #include <cstdlib>
 #include <ctime>

@@ -58,8 +58,8 @@ void instance_iter_queue_for_destroy(object_basic* inst) {
 }
 
 void dispose_destroyed_instances() {
-  std::set<object_basic*> doomed;
-  doomed.swap(cleanups);
+  std::vector<object_basic*> doomed(cleanups.begin(), cleanups.end());
+  cleanups.clear();
   for (object_basic* inst : doomed) delete inst;
 }
 

@@ -1,9 +1,6 @@
-// Motion, timelines and depth of an instance.
-#include <algorithm>
+// Motion of an instance, and the way from an instance to its alarms.
 #include <cmath>
 
-#include "depth_layers.h"
-#include "game_data.h"
 #include "alarm.h"
 
 namespace enigma {
@@ -66,40 +63,6 @@ void propagate_locals(object_planar* inst) {
   }
   inst->x += inst->hspeed.value.rval;
   inst->y += inst->vspeed.value.rval;
-}
-
-// The game has no timeline data: a timeline index is valid only below timeline_idmax, and
-// a valid timeline has no moments to run here.
-void object_timelines::advance_curr_timeline() {
-  if (timeline_index < 0 || timeline_index >= timeline_idmax) return;
-  timeline_position += timeline_speed;
-}
-
-void object_timelines::loop_curr_timeline() {
-  if (timeline_index < 0 || timeline_index >= timeline_idmax) return;
-  if (timeline_speed > 0 && timeline_position > 0) timeline_position = 0;
-}
-
-std::map<double, depth_layer, std::greater<double>> drawing_depths;
-
-void depthv::init(double value, object_graphics* inst) {
-  myinst = inst;
-  rval = std::floor(value);
-  drawing_depths[rval].insts.push_back(inst);
-}
-
-void depthv::remove() {
-  auto layer = drawing_depths.find(rval);
-  if (layer == drawing_depths.end()) return;
-  auto& insts = layer->second.insts;
-  insts.erase(std::remove(insts.begin(), insts.end(), myinst), insts.end());
-  if (insts.empty()) drawing_depths.erase(layer);
-}
-
-depthv& depthv::operator=(double value) {
-  remove();
-  init(value, myinst);
-  return *this;
 }
 
 namespace extension_cast {

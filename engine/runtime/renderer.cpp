@@ -64,8 +64,8 @@ gl_context::gl_context(HWND window) : window_(window) {
   }
   // The step timer paces the game; waiting for the display as well would halve the rate
   // on a 60 Hz screen whenever a step runs late.
-  if (auto swap_interval =
-          reinterpret_cast<swap_interval_fn>(wglGetProcAddress("wglSwapIntervalEXT")))
+  PROC proc = wglGetProcAddress("wglSwapIntervalEXT");
+  if (auto swap_interval = reinterpret_cast<swap_interval_fn>(reinterpret_cast<void*>(proc)))
     swap_interval(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -142,13 +142,6 @@ void graphics_draw_image_tiled(image_rgba& image, double x, double y, double xsc
       graphics_draw_image(image, c, color, alpha);
     }
   }
-}
-
-int graphics_read_pixel(int client_h, int x, int y) {
-  GLubyte rgba[4] = {};
-  glReadBuffer(GL_FRONT);  // the frame last shown
-  glReadPixels(x, client_h - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  return rgba[0] | rgba[1] << 8 | rgba[2] << 16;
 }
 
 }  // namespace enigma

@@ -37,9 +37,6 @@ void graphics_draw_image(image_rgba& image, const double corners[8], int color, 
 void graphics_draw_image_tiled(image_rgba& image, double x, double y, double xscale,
                                double yscale, bool htiled, bool vtiled, double region_w,
                                double region_h, int color, double alpha);
-// The colour (0x00BBGGRR) of one pixel of the frame being drawn, from the client area's
-// top-left corner.
-int graphics_read_pixel(int client_h, int x, int y);
 
 }  // namespace enigma
 

@@ -1,0 +1,60 @@
+// Runs the game's loop for 10 s with nothing to do but wait for the next step, and
+// prints the steps per second and the CPU time used per second (goals: 30 within 0.5 %,
+// under 2 % of one core).
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game_classes.h"
+#include "game_data.h"
+#include "game_loop.h"
+#include "window.h"
+
+namespace {
+LARGE_INTEGER frequency, started;
+long long steps = 0;
+constexpr double kSeconds = 10;
+
+double seconds_since_start() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return double(now.QuadPart - started.QuadPart) / frequency.QuadPart;
+}
+
+double cpu_seconds() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto value = [](FILETIME t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+  return (value(kernel) + value(user)) / 1e7;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  // --no-redraw: the loop and the window alone, without drawing the room.
+  const bool redraw = !(argc > 1 && std::string(argv[1]) == "--no-redraw");
+  if (!enigma::window_initialize() || !enigma::initialize_everything()) return 1;
+  // The dialog tour would stop the loop: keep its alarm from running out.
+  static_cast<enigma::OBJ_obj_example*>(enigma::fetch_instance_by_int(100001))->alarm[0] = -1.0;
+  enigma_user::automatic_redraw = redraw;
+  QueryPerformanceFrequency(&frequency);
+  double cpu_at_start = 0;
+  enigma::callbacks_particle_updating.push_back([] {
+    if (steps == 0) QueryPerformanceCounter(&started);
+    if (steps > 0 && seconds_since_start() >= kSeconds) enigma_user::game_end();
+    ++steps;
+  });
+  cpu_at_start = cpu_seconds();
+  enigma::run_main_loop();
+  const double elapsed = seconds_since_start();
+  const double cpu = cpu_seconds() - cpu_at_start;
+  enigma::game_ending();
+  enigma::window_destroy();
+  const double rate = (steps - 1) / elapsed;
+  std::printf("%s\n", redraw ? "with the room redrawn every step" : "without drawing");
+  std::printf("steps per second: %.3f (goal 30, off by %.3f %%)\n", rate,
+              (rate - 30) / 30 * 100);
+  std::printf("CPU time per second: %.1f ms (%.2f %% of one core)\n", cpu / elapsed * 1000,
+              cpu / elapsed * 100);
+  return 0;
+}
