@@ -1,0 +1,103 @@
+// The input boxes: the VBScript engine's InputBox, evaluated through Windows Script.
+#include <windows.h>
+#include <activscp.h>
+#include <oleauto.h>
+
+#include "com_handles.h"
+#include "dialog_hook.h"
+#include "input_rules.h"
+#include "script_site.h"
+#include "settings.h"
+#include "tandrel.h"
+
+namespace tandrel {
+namespace {
+
+// The one result of the four exports, valid until the next call of any of them.
+Utf8Text g_result;
+
+// Evaluates the expression and gives its value as text; empty for every failure.
+WideText evaluate(const WideText& expression, HWND owner) {
+  CLSID engine_id;
+  if (FAILED(CLSIDFromProgID(L"VBScript", &engine_id))) return WideText();
+  ComRef<IActiveScript> engine;
+  if (FAILED(CoCreateInstance(engine_id, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript,
+                              engine.out())))
+    return WideText();
+  // IID_IActiveScriptParse32/64 is missing from MinGW's uuid library; the header's
+  // __uuidof declaration gives it.
+  ComRef<IActiveScriptParse> parse;
+  if (FAILED(engine->QueryInterface(__uuidof(IActiveScriptParse), parse.out())))
+    return WideText();
+
+  ComRef<IActiveScriptSite> site;
+  *site.out() = static_cast<IActiveScriptSite*>(CSimpleScriptSite::create(owner));
+  if (!site) return WideText();
+
+  WideText text;
+  if (SUCCEEDED(engine->SetScriptSite(site.get())) && SUCCEEDED(parse->InitNew())) {
+    Variant value;
+    EXCEPINFO exception = {};
+    HRESULT evaluated =
+        parse->ParseScriptText(expression.c_str(), nullptr, nullptr, nullptr, 0, 0,
+                               SCRIPTTEXT_ISEXPRESSION, value.get(), &exception);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrHelpFile);
+    // The value as text; a null BSTR and a value with no text form count as empty.
+    if (SUCCEEDED(evaluated) &&
+        SUCCEEDED(VariantChangeType(value.get(), value.get(), 0, VT_BSTR)) &&
+        value.get()->bstrVal)
+      text.assign(value.get()->bstrVal, SysStringLen(value.get()->bstrVal));
+  }
+  // Close drops the engine's reference to the site.
+  engine->Close();
+  return text;
+}
+
+// Shows the box and leaves its answer (UTF-8) in the shared result.
+const char* input_box(const WideText& prompt, const WideText& default_text, bool masked) {
+  WideText title = caption_or(L"Input Query");
+  WideText answer;
+  {
+    ComApartment apartment;
+    DialogScope scope(masked ? Decoration::kMaskedInputBox : Decoration::kInputBox);
+    RECT owner;
+    if (!GetWindowRect(scope.owner(), &owner)) owner = RECT();
+    WideText expression =
+        input_box_expression(prompt, title, default_text, centre_in_twips(owner.left, owner.right),
+                             centre_in_twips(owner.top, owner.bottom));
+    if (!expression.empty()) answer = evaluate(expression, scope.owner());
+  }
+  g_result = narrow(answer.c_str(), answer.size());
+  return g_result.c_str();
+}
+
+double number_box(const char* prompt, double default_value, bool masked) {
+  char default_text[kNumberTextUnits];
+  format_input_number(default_value, default_text);
+  return parse_input_number(input_box(widen(prompt), widen(default_text), masked));
+}
+
+}  // namespace
+}  // namespace tandrel
+
+using tandrel::input_box;
+using tandrel::number_box;
+using tandrel::widen;
+
+extern "C" {
+
+const char* get_string(const char* prompt, const char* def) {
+  return input_box(widen(prompt), widen(def), false);
+}
+
+const char* get_password(const char* prompt, const char* def) {
+  return input_box(widen(prompt), widen(def), true);
+}
+
+double get_integer(const char* prompt, double def) { return number_box(prompt, def, false); }
+
+double get_passcode(const char* prompt, double def) { return number_box(prompt, def, true); }
+
+}  // extern "C"
