@@ -1,0 +1,53 @@
+// The colour choosers: the common colour dialog.
+#include <windows.h>
+#include <commdlg.h>
+
+#include "chooser_rules.h"
+#include "dialog_hook.h"
+#include "tandrel.h"
+
+namespace tandrel {
+namespace {
+
+// Shared by every colour dialog of the process, all black at load; never saved.
+COLORREF g_custom_colours[16];
+
+UINT_PTR CALLBACK on_colour_dialog(HWND dialog, UINT message, WPARAM, LPARAM lparam) {
+  if (message == WM_INITDIALOG) {
+    // Asks for the keyboard focus, so that keys reach the dialog from the start.
+    PostMessageW(dialog, WM_SETFOCUS, 0, 0);
+    const CHOOSECOLORW* choose = reinterpret_cast<const CHOOSECOLORW*>(lparam);
+    const wchar_t* title = choose ? reinterpret_cast<const wchar_t*>(choose->lCustData) : nullptr;
+    if (title && title[0]) SetWindowTextW(dialog, title);
+  }
+  return 0;  // the dialog handles every message as usual
+}
+
+// The chosen colour, or -1 for Cancel, Escape, the close box or a failure.
+double choose_colour(double initial, const char* title) {
+  WideText wide_title = widen(title);
+  DialogScope scope(Decoration::kChooser);
+  CHOOSECOLORW choose = {};
+  choose.lStructSize = sizeof choose;
+  choose.hwndOwner = scope.owner();
+  choose.rgbResult = colour_from_real(initial);
+  choose.lpCustColors = g_custom_colours;
+  choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
+  choose.lCustData = (LPARAM)wide_title.c_str();
+  choose.lpfnHook = on_colour_dialog;
+  if (!ChooseColorW(&choose)) return -1;
+  return (double)choose.rgbResult;
+}
+
+}  // namespace
+}  // namespace tandrel
+
+extern "C" {
+
+double get_color(double defcol) { return tandrel::choose_colour(defcol, nullptr); }
+
+double get_color_ext(double defcol, const char* title) {
+  return tandrel::choose_colour(defcol, title);
+}
+
+}  // extern "C"

@@ -1,0 +1,96 @@
+// The folder choosers: the shell's folder browser.
+#include <windows.h>
+#include <objbase.h>
+#include <shlobj.h>
+
+#include "chooser_rules.h"
+#include "dialog_hook.h"
+#include "tandrel.h"
+
+namespace tandrel {
+namespace {
+
+// The new-style browser needs COM on the calling thread; balanced when the call returns.
+// A thread already in another apartment keeps it and the browser runs there.
+class ComScope {
+ public:
+  ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~ComScope() {
+    if (SUCCEEDED(result_)) CoUninitialize();
+  }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  HRESULT result_;
+};
+
+// The item list the browser hands back belongs to the caller.
+class ItemList {
+ public:
+  explicit ItemList(PIDLIST_ABSOLUTE items) : items_(items) {}
+  ~ItemList() { CoTaskMemFree(items_); }
+  ItemList(const ItemList&) = delete;
+  ItemList& operator=(const ItemList&) = delete;
+  PIDLIST_ABSOLUTE get() const { return items_; }
+
+ private:
+  PIDLIST_ABSOLUTE items_;
+};
+
+int CALLBACK on_browser_event(HWND browser, UINT message, LPARAM, LPARAM data) {
+  const wchar_t* folder = reinterpret_cast<const wchar_t*>(data);
+  if (message == BFFM_INITIALIZED && folder && folder[0])
+    SendMessageW(browser, BFFM_SETEXPANDED, TRUE, (LPARAM)folder);
+  return 0;
+}
+
+// The chosen folder with its trailing backslash; empty for Cancel, Escape, the close box,
+// a folder with no file-system path, or a failure. A null caption shows no text.
+WideText choose_folder(const wchar_t* caption, const char* default_folder) {
+  WideText folder = widen(default_folder);
+  ComScope com;
+  DialogScope scope(Decoration::kChooser);
+  wchar_t display_name[MAX_PATH] = {};
+  BROWSEINFOW browse = {};
+  browse.hwndOwner = scope.owner();
+  browse.pszDisplayName = display_name;
+  browse.lpszTitle = caption;
+  browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
+  browse.lpfn = on_browser_event;
+  browse.lParam = (LPARAM)folder.c_str();
+  ItemList chosen(SHBrowseForFolderW(&browse));
+  if (!chosen.get()) return WideText();
+  wchar_t path[MAX_PATH] = {};
+  if (!SHGetPathFromIDListW(chosen.get(), path)) return WideText();
+  path[MAX_PATH - 1] = 0;
+  return with_trailing_backslash(path);
+}
+
+const char* keep(Utf8Text& result, WideText chosen) {
+  result = narrow(chosen.c_str(), chosen.size());
+  return result.c_str();
+}
+
+}  // namespace
+}  // namespace tandrel
+
+using tandrel::choose_folder;
+using tandrel::keep;
+using tandrel::Utf8Text;
+using tandrel::WideText;
+
+extern "C" {
+
+const char* get_directory(const char* dname) {
+  static Utf8Text result;
+  return keep(result, choose_folder(nullptr, dname));
+}
+
+const char* get_directory_alt(const char* capt, const char* root) {
+  static Utf8Text result;
+  WideText caption = tandrel::widen(capt);
+  return keep(result, choose_folder(caption.c_str(), root));
+}
+
+}  // extern "C"
