@@ -2,12 +2,20 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
 
 namespace enigma {
 
 namespace {
 typedef BOOL(WINAPI* swap_interval_fn)(int);
+
+// Textures whose every pixel is opaque: drawn at full alpha they cover what is below, so
+// blending would only read the frame back to give the same pixels.
+std::set<GLuint> opaque_textures;
 
 int next_power_of_two(int n) {
   int p = 1;
@@ -29,16 +37,115 @@ void bind_texture(image_rgba& image, double* u_max, double* v_max) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA,
                     GL_UNSIGNED_BYTE, image.pixels.data());
     image.texture = name;
+    bool opaque = true;
+    for (size_t k = 3; k < image.pixels.size() && opaque; k += 4) opaque = image.pixels[k] == 0xFF;
+    if (opaque) opaque_textures.insert(name);
   }
   glBindTexture(GL_TEXTURE_2D, image.texture);
   *u_max = double(image.width) / tw;
   *v_max = double(image.height) / th;
 }
 
-void set_color(int color, double alpha) {
-  glColor4ub(GLubyte(color & 0xFF), GLubyte(color >> 8 & 0xFF), GLubyte(color >> 16 & 0xFF),
-             GLubyte(std::lround(std::fmax(0, std::fmin(1, alpha)) * 255)));
+// Sets the colour; returns whether it is fully opaque.
+bool set_color(int color, double alpha) {
+  const GLubyte a = GLubyte(std::lround(std::fmax(0, std::fmin(1, alpha)) * 255));
+  glColor4ub(GLubyte(color & 0xFF), GLubyte(color >> 8 & 0xFF), GLubyte(color >> 16 & 0xFF), a);
+  return a == 0xFF;
 }
+
+// Blending costs a read of every covered pixel; an opaque draw gives the same pixels
+// without it.
+void set_blending(bool needed) {
+  if (needed) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
+// A step that draws exactly what the last one drew leaves the shown frame as it is: the
+// frame is kept as a list of draws, and only a list that differs from the last shown one
+// (or a frame the window lost) goes to GL. Rasterising a frame that is already on the
+// screen would otherwise cost most of the game's time while it only waits.
+struct draw_command {
+  enum kind_t { begin, fill, image } kind;
+  double values[8];  // the viewport, the rectangle or the image's corners
+  double alpha;
+  int numbers[5];    // client and room sizes and clear colour, or the draw's colour
+  image_rgba* picture;
+};
+
+// Bit for bit, so that a NaN compares equal to itself.
+bool same(const draw_command& a, const draw_command& b) {
+  return a.kind == b.kind && a.picture == b.picture &&
+         std::memcmp(a.values, b.values, sizeof a.values) == 0 &&
+         std::memcmp(&a.alpha, &b.alpha, sizeof a.alpha) == 0 &&
+         std::memcmp(a.numbers, b.numbers, sizeof a.numbers) == 0;
+}
+
+std::vector<draw_command> frame, shown;
+bool shown_valid = false;
+
+void submit_begin(int client_w, int client_h, const viewport& port, int room_w, int room_h,
+                  int clear_color) {
+  glViewport(0, 0, client_w, client_h);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor((clear_color & 0xFF) / 255.f, (clear_color >> 8 & 0xFF) / 255.f,
+               (clear_color >> 16 & 0xFF) / 255.f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(port.x, client_h - port.y - port.h, port.w, port.h);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(port.x, client_h - port.y - port.h, port.w, port.h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, room_w, room_h, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+}
+
+void submit_fill(double x1, double y1, double x2, double y2, int color, double alpha) {
+  glDisable(GL_TEXTURE_2D);
+  set_blending(!set_color(color, alpha));
+  glBegin(GL_QUADS);
+  glVertex2d(x1, y1);
+  glVertex2d(x2, y1);
+  glVertex2d(x2, y2);
+  glVertex2d(x1, y2);
+  glEnd();
+}
+
+void submit_image(image_rgba& image, const double c[8], int color, double alpha) {
+  glEnable(GL_TEXTURE_2D);
+  double u = 1, v = 1;
+  bind_texture(image, &u, &v);
+  const bool opaque = set_color(color, alpha) && opaque_textures.count(image.texture) != 0;
+  set_blending(!opaque);
+  glBegin(GL_QUADS);
+  glTexCoord2d(0, 0); glVertex2d(c[0], c[1]);
+  glTexCoord2d(u, 0); glVertex2d(c[2], c[3]);
+  glTexCoord2d(u, v); glVertex2d(c[4], c[5]);
+  glTexCoord2d(0, v); glVertex2d(c[6], c[7]);
+  glEnd();
+  glDisable(GL_TEXTURE_2D);
+}
+
+void submit(const draw_command& d) {
+  switch (d.kind) {
+    case draw_command::begin:
+      submit_begin(d.numbers[0], d.numbers[1],
+                   viewport{int(d.values[0]), int(d.values[1]), int(d.values[2]),
+                            int(d.values[3])},
+                   d.numbers[2], d.numbers[3], d.numbers[4]);
+      break;
+    case draw_command::fill:
+      submit_fill(d.values[0], d.values[1], d.values[2], d.values[3], d.numbers[0], d.alpha);
+      break;
+    case draw_command::image:
+      submit_image(*d.picture, d.values, d.numbers[0], d.alpha);
+      break;
+  }
+}
+
 }  // namespace
 
 gl_context::gl_context(HWND window) : window_(window) {
@@ -71,6 +178,7 @@ gl_context::gl_context(HWND window) : window_(window) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  shown_valid = false;
 }
 
 gl_context::~gl_context() {
@@ -82,50 +190,57 @@ gl_context::~gl_context() {
 }
 
 void gl_context::swap() const {
-  if (dc_) SwapBuffers(dc_);
+  if (!dc_) return;
+  if (shown_valid && frame.size() == shown.size() &&
+      std::equal(frame.begin(), frame.end(), shown.begin(), same)) {
+    return;
+  }
+  for (const draw_command& d : frame) submit(d);
+  SwapBuffers(dc_);
+  shown.swap(frame);
+  shown_valid = true;
 }
+
+void graphics_frame_lost() { shown_valid = false; }
 
 void graphics_begin_frame(int client_w, int client_h, const viewport& port, int room_w,
                           int room_h, int clear_color) {
-  glViewport(0, 0, client_w, client_h);
-  glDisable(GL_SCISSOR_TEST);
-  glClearColor((clear_color & 0xFF) / 255.f, (clear_color >> 8 & 0xFF) / 255.f,
-               (clear_color >> 16 & 0xFF) / 255.f, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glViewport(port.x, client_h - port.y - port.h, port.w, port.h);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(port.x, client_h - port.y - port.h, port.w, port.h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, room_w, room_h, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  frame.clear();
+  draw_command d{};
+  d.kind = draw_command::begin;
+  d.values[0] = port.x;
+  d.values[1] = port.y;
+  d.values[2] = port.w;
+  d.values[3] = port.h;
+  d.numbers[0] = client_w;
+  d.numbers[1] = client_h;
+  d.numbers[2] = room_w;
+  d.numbers[3] = room_h;
+  d.numbers[4] = clear_color;
+  frame.push_back(d);
 }
 
 void graphics_fill_rect(double x1, double y1, double x2, double y2, int color, double alpha) {
-  glDisable(GL_TEXTURE_2D);
-  set_color(color, alpha);
-  glBegin(GL_QUADS);
-  glVertex2d(x1, y1);
-  glVertex2d(x2, y1);
-  glVertex2d(x2, y2);
-  glVertex2d(x1, y2);
-  glEnd();
+  draw_command d{};
+  d.kind = draw_command::fill;
+  d.values[0] = x1;
+  d.values[1] = y1;
+  d.values[2] = x2;
+  d.values[3] = y2;
+  d.alpha = alpha;
+  d.numbers[0] = color;
+  frame.push_back(d);
 }
 
 void graphics_draw_image(image_rgba& image, const double c[8], int color, double alpha) {
   if (image.width <= 0 || image.height <= 0) return;
-  glEnable(GL_TEXTURE_2D);
-  double u = 1, v = 1;
-  bind_texture(image, &u, &v);
-  set_color(color, alpha);
-  glBegin(GL_QUADS);
-  glTexCoord2d(0, 0); glVertex2d(c[0], c[1]);
-  glTexCoord2d(u, 0); glVertex2d(c[2], c[3]);
-  glTexCoord2d(u, v); glVertex2d(c[4], c[5]);
-  glTexCoord2d(0, v); glVertex2d(c[6], c[7]);
-  glEnd();
-  glDisable(GL_TEXTURE_2D);
+  draw_command d{};
+  d.kind = draw_command::image;
+  std::memcpy(d.values, c, sizeof d.values);
+  d.alpha = alpha;
+  d.numbers[0] = color;
+  d.picture = &image;
+  frame.push_back(d);
 }
 
 void graphics_draw_image_tiled(image_rgba& image, double x, double y, double xscale,

@@ -18,6 +18,8 @@ class gl_context {
   gl_context(const gl_context&) = delete;
   gl_context& operator=(const gl_context&) = delete;
   bool ok() const { return rc_ != nullptr; }
+  // Shows the frame drawn since graphics_begin_frame; a frame equal to the one on the
+  // screen is not drawn again.
   void swap() const;
 
  private:
@@ -30,6 +32,8 @@ class gl_context {
 // onto `port`.
 void graphics_begin_frame(int client_w, int client_h, const viewport& port, int room_w,
                           int room_h, int clear_color);
+// The window lost what it showed (painted over, exposed): the next frame is drawn in full.
+void graphics_frame_lost();
 void graphics_fill_rect(double x1, double y1, double x2, double y2, int color, double alpha);
 // Draws `image` onto the four corners (top-left, top-right, bottom-right, bottom-left).
 void graphics_draw_image(image_rgba& image, const double corners[8], int color, double alpha);

@@ -110,7 +110,11 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
     case WM_SYSKEYUP:
       input_key_changed(int(wparam), false);
       break;
+    case WM_PAINT:
+      graphics_frame_lost();
+      break;
     case WM_ERASEBKGND: {
+      graphics_frame_lost();
       RECT rect;
       GetClientRect(window, &rect);
       HBRUSH brush = CreateSolidBrush(COLORREF(windowColor));
@@ -119,6 +123,7 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       return 1;
     }
     case WM_SIZE: {
+      graphics_frame_lost();
       std::vector<object_basic*> insts;
       for (auto& entry : instance_list) insts.push_back(entry.second);
       for (object_basic* inst : insts) {

@@ -1,10 +1,13 @@
 // Runs the game's loop for 10 s with nothing to do but wait for the next step, and
-// prints the steps per second and the CPU time used per second (goals: 30 within 0.5 %,
-// under 2 % of one core).
+// prints the steps per second, the spread of the times between steps and the CPU time used
+// per second (goals: 30 within 0.5 %, under 2 % of one core).
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game_classes.h"
 #include "game_data.h"
@@ -15,6 +18,7 @@ namespace {
 LARGE_INTEGER frequency, started;
 long long steps = 0;
 constexpr double kSeconds = 10;
+std::vector<double> step_times;  // seconds since the first step
 
 double seconds_since_start() {
   LARGE_INTEGER now;
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
   double cpu_at_start = 0;
   enigma::callbacks_particle_updating.push_back([] {
     if (steps == 0) QueryPerformanceCounter(&started);
+    step_times.push_back(seconds_since_start());
     if (steps > 0 && seconds_since_start() >= kSeconds) enigma_user::game_end();
     ++steps;
   });
@@ -51,9 +56,20 @@ int main(int argc, char** argv) {
   enigma::game_ending();
   enigma::window_destroy();
   const double rate = (steps - 1) / elapsed;
+  // Jitter: how far the times between steps stray from their mean.
+  double mean = 0, spread = 0, worst = 0;
+  const size_t gaps = step_times.size() > 1 ? step_times.size() - 1 : 0;
+  for (size_t k = 0; k < gaps; ++k) mean += (step_times[k + 1] - step_times[k]) / double(gaps);
+  for (size_t k = 0; k < gaps; ++k) {
+    const double off = step_times[k + 1] - step_times[k] - mean;
+    spread += off * off / double(gaps);
+    worst = std::max(worst, std::fabs(off));
+  }
   std::printf("%s\n", redraw ? "with the room redrawn every step" : "without drawing");
   std::printf("steps per second: %.3f (goal 30, off by %.3f %%)\n", rate,
               (rate - 30) / 30 * 100);
+  std::printf("time between steps: %.3f ms, jitter %.3f ms (standard deviation), %.3f ms at worst\n",
+              mean * 1000, std::sqrt(spread) * 1000, worst * 1000);
   std::printf("CPU time per second: %.1f ms (%.2f %% of one core)\n", cpu / elapsed * 1000,
               cpu / elapsed * 100);
   return 0;
