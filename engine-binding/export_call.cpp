@@ -8,7 +8,7 @@
 
 namespace tandrel_binding {
 
-variant call_export(std::string library, std::string name, result_kind result,
+variant call_export(const std::string& library, const std::string& name, result_kind result,
                     std::initializer_list<variant> arguments) {
   std::array<variant, 16> values;  // all real 0.0, empty text, tag real
   std::array<bool, 16> text{};

@@ -14,7 +14,7 @@ enum class result_kind { real, text };
 
 // Arguments go in order; a text argument (tag ty_string) is passed as a text, every other
 // as a real. At most 16 are passed.
-variant call_export(std::string library, std::string name, result_kind result,
+variant call_export(const std::string& library, const std::string& name, result_kind result,
                     std::initializer_list<variant> arguments);
 
 // A real result as an integer: truncated toward zero, NaN as 0, beyond the 32-bit range

@@ -3,7 +3,7 @@
 # (package gcc-12-source), because Debian has no MinGW libffi.
 #   build-libffi.sh HOST OUT     e.g. build-libffi.sh i686-w64-mingw32 build/win32/libffi
 # Leaves OUT/include/{ffi.h,ffitarget.h} and OUT/lib/libffi.a; does nothing when they are
-# already there and newer than the source archive.
+# already there and newer than the source archive and this script.
 set -euo pipefail
 host=$1
 out=$2
@@ -11,6 +11,7 @@ archive=${GCC_SOURCE_ARCHIVE:-/usr/src/gcc-12/gcc-12.2.0-dfsg.tar.xz}
 top=gcc-12.2.0
 
 if [ -f "$out/lib/libffi.a" ] && [ "$out/lib/libffi.a" -nt "$archive" ] \
+   && [ "$out/lib/libffi.a" -nt "$0" ] \
    && [ -f "$out/include/ffi.h" ] && [ -f "$out/include/ffitarget.h" ]; then
   exit 0
 fi

@@ -49,10 +49,10 @@ ffi_abi abi_for(int convention) {
 
 namespace enigma_user {
 
-int external_define(std::string library, std::string name, int convention, bool text_result,
-                    int argument_count, bool t1, bool t2, bool t3, bool t4, bool t5, bool t6,
-                    bool t7, bool t8, bool t9, bool t10, bool t11, bool t12, bool t13, bool t14,
-                    bool t15, bool t16) {
+int external_define(const std::string& library, const std::string& name, int convention,
+                    bool text_result, int argument_count, bool t1, bool t2, bool t3, bool t4,
+                    bool t5, bool t6, bool t7, bool t8, bool t9, bool t10, bool t11, bool t12,
+                    bool t13, bool t14, bool t15, bool t16) {
   auto definition = std::make_unique<Definition>();
   definition->text_argument = {t1, t2, t3, t4, t5, t6, t7, t8,
                                t9, t10, t11, t12, t13, t14, t15, t16};

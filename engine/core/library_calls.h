@@ -23,8 +23,8 @@ constexpr int dll_stdcall = 1;
 
 // Result kind and argument kinds: true for a text (a pointer to NUL-terminated bytes), false
 // for a real (a double). Counts above 16 count as 16. Returns the new id, or -1.
-int external_define(std::string library, std::string name, int convention, bool text_result,
-                    int argument_count,
+int external_define(const std::string& library, const std::string& name, int convention,
+                    bool text_result, int argument_count,
                     bool t1 = false, bool t2 = false, bool t3 = false, bool t4 = false,
                     bool t5 = false, bool t6 = false, bool t7 = false, bool t8 = false,
                     bool t9 = false, bool t10 = false, bool t11 = false, bool t12 = false,

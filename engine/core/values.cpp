@@ -1,11 +1,5 @@
 #include "values.h"
 
-variant& variant::operator=(double real) {
-  rval = real;
-  type = enigma::ty_real;
-  return *this;
-}
-
 variant& variant::operator=(const char* text) {
   sval = text ? text : "";
   type = enigma::ty_string;

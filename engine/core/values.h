@@ -9,11 +9,15 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace enigma {
 
 enum value_type : int { ty_real = 0, ty_string = 1 };
+
+template <typename T>
+using if_number = std::enable_if_t<std::is_arithmetic_v<T>, int>;
 
 }  // namespace enigma
 
@@ -23,48 +27,61 @@ struct variant {
   int type = enigma::ty_real;
 
   variant() = default;
-  variant(double real) : rval(real) {}
-  variant(int real) : rval(real) {}
+  template <typename T, enigma::if_number<T> = 0>
+  variant(T real) : rval(static_cast<double>(real)) {}
   variant(const char* text) : sval(text ? text : ""), type(enigma::ty_string) {}
   variant(std::string text) : sval(std::move(text)), type(enigma::ty_string) {}
 
-  variant& operator=(double real);
-  variant& operator=(int real) { return *this = static_cast<double>(real); }
+  template <typename T, enigma::if_number<T> = 0>
+  variant& operator=(T real) {
+    rval = static_cast<double>(real);
+    type = enigma::ty_real;
+    return *this;
+  }
   variant& operator=(const char* text);
   variant& operator=(std::string text);
   variant& operator+=(double real) { return *this = rval + real; }
   variant& operator-=(double real) { return *this = rval - real; }
 
-  bool is_real() const { return type == enigma::ty_real; }
+  bool is_real() const { return type != enigma::ty_string; }
   bool is_string() const { return type == enigma::ty_string; }
-  double real() const { return rval; }
-  const std::string& text() const { return sval; }
 };
 
-// Same tag and equal value (a real compares by its real, a text by its text).
+// Same kind and equal value: a real compares by its real, a text by its text.
 bool operator==(const variant& a, const variant& b);
 inline bool operator!=(const variant& a, const variant& b) { return !(a == b); }
-inline bool operator==(const variant& a, const char* b) { return a.is_string() && a.sval == (b ? b : ""); }
-inline bool operator==(const variant& a, const std::string& b) { return a.is_string() && a.sval == b; }
+inline bool operator==(const variant& a, const char* b) {
+  return a.is_string() && a.sval == (b ? b : "");
+}
+inline bool operator==(const variant& a, const std::string& b) {
+  return a.is_string() && a.sval == b;
+}
 inline bool operator!=(const variant& a, const char* b) { return !(a == b); }
 inline bool operator!=(const variant& a, const std::string& b) { return !(a == b); }
-inline bool operator==(const variant& a, double b) { return a.is_real() && a.rval == b; }
-inline bool operator!=(const variant& a, double b) { return !(a == b); }
-inline bool operator==(const variant& a, int b) { return a == static_cast<double>(b); }
-inline bool operator!=(const variant& a, int b) { return !(a == b); }
+template <typename T, enigma::if_number<T> = 0>
+bool operator==(const variant& a, T b) {
+  return a.is_real() && a.rval == static_cast<double>(b);
+}
+template <typename T, enigma::if_number<T> = 0>
+bool operator!=(const variant& a, T b) {
+  return !(a == b);
+}
 
 class var : public variant {
  public:
   var() = default;
   var(const variant& value) : variant(value) {}
   var(variant&& value) : variant(std::move(value)) {}
-  var(double real) : variant(real) {}
-  var(int real) : variant(real) {}
+  template <typename T, enigma::if_number<T> = 0>
+  var(T real) : variant(real) {}
   var(const char* text) : variant(text) {}
   var(std::string text) : variant(std::move(text)) {}
 
   using variant::operator=;
-  var& operator=(const variant& value) { variant::operator=(value); return *this; }
+  var& operator=(const variant& value) {
+    variant::operator=(value);
+    return *this;
+  }
 
   // The array part: element 0 is the single value itself; reading past the end gives an
   // empty value, writing past it grows the array.
