@@ -1,5 +1,5 @@
-// Owners for the COM resources of the input box: the apartment, interface pointers,
-// BSTRs and VARIANTs, each released when its owner goes out of scope.
+// Owners for COM resources (the apartment, interface pointers, BSTRs and VARIANTs), each
+// released when its owner goes out of scope.
 #ifndef TANDREL_COM_HANDLES_H
 #define TANDREL_COM_HANDLES_H
 

@@ -4,26 +4,12 @@
 #include <shlobj.h>
 
 #include "chooser_rules.h"
+#include "com_handles.h"
 #include "dialog_hook.h"
 #include "tandrel.h"
 
 namespace tandrel {
 namespace {
-
-// The new-style browser needs COM on the calling thread; balanced when the call returns.
-// A thread already in another apartment keeps it and the browser runs there.
-class ComScope {
- public:
-  ComScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~ComScope() {
-    if (SUCCEEDED(result_)) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  HRESULT result_;
-};
 
 // The item list the browser hands back belongs to the caller.
 class ItemList {
@@ -49,7 +35,7 @@ int CALLBACK on_browser_event(HWND browser, UINT message, LPARAM, LPARAM data) {
 // a folder with no file-system path, or a failure. A null caption shows no text.
 WideText choose_folder(const wchar_t* caption, const char* default_folder) {
   WideText folder = widen(default_folder);
-  ComScope com;
+  ComApartment com;  // the new-style browser needs COM on the calling thread
   DialogScope scope(Decoration::kChooser);
   wchar_t display_name[MAX_PATH] = {};
   BROWSEINFOW browse = {};

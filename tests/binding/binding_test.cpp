@@ -35,19 +35,10 @@ const std::wstring kFileName = L"libtandrel32.dll";
 #endif
 const std::string kLoadFailure = "Cannot load library \"\"Unknown external function called";
 
-std::string read_file(const std::wstring& path) {
-  std::string out;
-  FILE* in = _wfopen(path.c_str(), L"rb");
-  if (!in) return "<missing>";
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) out.append(buffer, got);
-  std::fclose(in);
-  return out;
-}
+std::string file_or_missing(const std::wstring& path) { return read_file(path, "<missing>"); }
 
 // What the start-up must write: the library file and one zero byte.
-std::string expected_file() { return read_file(kLibrary) + std::string(1, '\0'); }
+std::string expected_file() { return file_or_missing(kLibrary) + std::string(1, '\0'); }
 
 std::string repeated(const std::string& text, int times) {
   std::string out;
@@ -249,8 +240,8 @@ TEST(StartUp, WritesTheMatchingImageAndHandsOverTheOwner) {
   EXPECT_EQ(child.at("owner"), child.at("identifier"));
   EXPECT_EQ(child.at("system"), "Win32");
   EXPECT_EQ(child.out, "");
-  const std::string written = read_file(temp.file(kFileName));
-  const std::string image = read_file(kLibrary);
+  const std::string written = file_or_missing(temp.file(kFileName));
+  const std::string image = file_or_missing(kLibrary);
   ASSERT_EQ(written.size(), image.size() + 1);
   EXPECT_EQ(written.back(), '\0');
   EXPECT_TRUE(written.compare(0, image.size(), image) == 0);
@@ -262,7 +253,7 @@ TEST(StartUp, LongerExistingFileIsCutToTheArraySize) {
   ChildResult child = run_child("start", temp.path());
   ASSERT_EQ(child.exit_code, 0);
   EXPECT_EQ(child.at("system"), "Win32");
-  EXPECT_TRUE(read_file(temp.file(kFileName)) == expected_file());
+  EXPECT_TRUE(file_or_missing(temp.file(kFileName)) == expected_file());
 }
 
 TEST(StartUp, TempValuesAreUsedAsTheyStand) {
@@ -281,7 +272,7 @@ TEST(StartUp, TempValuesAreUsedAsTheyStand) {
     ASSERT_EQ(child.exit_code, 0) << utf8(c.temp);
     EXPECT_EQ(child.at("system"), "Win32") << utf8(c.temp) << " " << child.out;
     EXPECT_EQ(child.out, "") << utf8(c.temp);
-    EXPECT_TRUE(read_file(c.folder + L"\\" + kFileName) == expected_file()) << utf8(c.temp);
+    EXPECT_TRUE(file_or_missing(c.folder + L"\\" + kFileName) == expected_file()) << utf8(c.temp);
   }
 }
 
@@ -304,14 +295,14 @@ TEST(StartUp, LockedIdenticalFileIsLeftUnchangedAndDialogsWork) {
   EXPECT_EQ(seen[0].text, L"Hello World!");
   const FILETIME after = last_write(file);
   EXPECT_EQ(CompareFileTime(&before, &after), 0);
-  EXPECT_TRUE(read_file(file) == expected_file());
+  EXPECT_TRUE(file_or_missing(file) == expected_file());
 }
 
 TEST(StartUp, LockedDifferentFileIsRefused) {
   TempDir temp;
   const std::wstring file = temp.file(kFileName);
   // A loadable library all the same: the image with another last byte.
-  const std::string different = read_file(kLibrary) + std::string(1, '\x01');
+  const std::string different = file_or_missing(kLibrary) + std::string(1, '\x01');
   temp.write(kFileName, different);
   ReadLock lock(file);
   ASSERT_TRUE(lock.held());
@@ -323,7 +314,7 @@ TEST(StartUp, LockedDifferentFileIsRefused) {
   EXPECT_EQ(child.at("system"), "");
   // The owner hand-over, widget_get_owner and widget_get_system each fail to load.
   EXPECT_EQ(child.out, repeated(kLoadFailure, 3));
-  EXPECT_TRUE(read_file(file) == different);
+  EXPECT_TRUE(file_or_missing(file) == different);
 }
 
 // ---- engine functions --------------------------------------------------------------------
@@ -336,7 +327,7 @@ TEST(StartUp, ArraysHoldEachLibraryFileAndAZeroByte) {
   } cases[] = {{libtandrel32_dll, libtandrel32_dll_len, wide(TANDREL_TEST_LIBRARY32)},
                {libtandrel64_dll, libtandrel64_dll_len, wide(TANDREL_TEST_LIBRARY64)}};
   for (const Case& c : cases) {
-    const std::string image = read_file(c.file);
+    const std::string image = file_or_missing(c.file);
     ASSERT_NE(image, "<missing>") << utf8(c.file);
     ASSERT_EQ(c.length, image.size()) << utf8(c.file);
     EXPECT_TRUE(std::string(reinterpret_cast<const char*>(c.array), c.length) == image);

@@ -1,5 +1,7 @@
 #include "capture.h"
 
+#include "test_support.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -36,14 +38,7 @@ CapturedStream::~CapturedStream() {
 
 std::string CapturedStream::text() {
   std::fflush(stream_of(fd_));
-  std::string out;
-  FILE* in = _wfopen(path_.c_str(), L"rb");
-  if (!in) return out;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) out.append(buffer, got);
-  std::fclose(in);
-  return out;
+  return read_file(path_);
 }
 
 }  // namespace tandrel_test

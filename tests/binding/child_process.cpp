@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "dialog_driver.h"
+#include "test_support.h"
 
 namespace tandrel_test {
 
 namespace {
 
 std::wstring report_path;
-
-std::string read_file(const std::wstring& path) {
-  std::string out;
-  FILE* in = _wfopen(path.c_str(), L"rb");
-  if (!in) return out;
-  char buffer[4096];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) out.append(buffer, got);
-  std::fclose(in);
-  return out;
-}
 
 bool names_variable(const std::wstring& entry, const std::wstring& name) {
   if (entry.size() <= name.size() || entry[name.size()] != L'=') return false;

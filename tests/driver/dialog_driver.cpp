@@ -64,23 +64,6 @@ BOOL CALLBACK collect_child(HWND hwnd, LPARAM param) {
   return TRUE;
 }
 
-// Waits until the window's rectangle has not changed for settle_ms.
-void settle(HWND hwnd, int settle_ms) {
-  RECT last = {};
-  GetWindowRect(hwnd, &last);
-  DWORD stable_since = GetTickCount();
-  DWORD deadline = stable_since + 10000;
-  while (GetTickCount() - stable_since < (DWORD)settle_ms && GetTickCount() < deadline) {
-    Sleep(15);
-    RECT now = {};
-    GetWindowRect(hwnd, &now);
-    if (!EqualRect(&now, &last)) {
-      last = now;
-      stable_since = GetTickCount();
-    }
-  }
-}
-
 void answer(HWND hwnd, const Step& step, DialogInfo& info) {
   switch (step.kind) {
     case AnswerKind::kButton:
@@ -142,6 +125,23 @@ Step close_box(std::function<void(HWND, DialogInfo&)> before) {
   step.kind = AnswerKind::kClose;
   step.before = std::move(before);
   return step;
+}
+
+void settle_window(HWND hwnd, int quiet_ms) {
+  RECT last = {};
+  GetWindowRect(hwnd, &last);
+  DWORD stable_since = GetTickCount();
+  const DWORD give_up = stable_since + 10000;
+  while (GetTickCount() - stable_since < (DWORD)quiet_ms && GetTickCount() < give_up &&
+         IsWindow(hwnd)) {
+    Sleep(15);
+    RECT now = {};
+    GetWindowRect(hwnd, &now);
+    if (!EqualRect(&now, &last)) {
+      last = now;
+      stable_since = GetTickCount();
+    }
+  }
 }
 
 std::wstring window_text(HWND hwnd) {
@@ -223,7 +223,7 @@ void DialogDriver::run() {
                timeout_ms_);
     if (!dialog) return;
     trace("found", i);
-    settle(dialog, step.settle_ms);
+    settle_window(dialog, step.settle_ms);
     trace("settled", i);
     seen_[i] = read_dialog(dialog);
     if (step.before) step.before(dialog, seen_[i]);

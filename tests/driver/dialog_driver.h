@@ -100,6 +100,9 @@ class DialogDriver {
 // Reads a window as DialogInfo does (without answering it).
 DialogInfo read_dialog(HWND dialog);
 
+// Waits until the window's rectangle has not changed for quiet_ms (at most 10 s).
+void settle_window(HWND hwnd, int quiet_ms);
+
 // Text of a window or control.
 std::wstring window_text(HWND hwnd);
 

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <shellapi.h>
+#include <stdio.h>
 
 #include <algorithm>
 #include <atomic>
@@ -82,6 +83,17 @@ void TempDir::write(const std::wstring& name, const std::string& bytes) const {
   DWORD written = 0;
   WriteFile(handle, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
   CloseHandle(handle);
+}
+
+std::string read_file(const std::wstring& path, const std::string& if_missing) {
+  FILE* in = _wfopen(path.c_str(), L"rb");
+  if (!in) return if_missing;
+  std::string out;
+  char buffer[65536];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, in)) > 0) out.append(buffer, got);
+  fclose(in);
+  return out;
 }
 
 std::string bmp_image(int width, int height) {

@@ -38,6 +38,9 @@ class TempDir {
   std::wstring path_;
 };
 
+// The whole content of a file, or if_missing when it cannot be opened.
+std::string read_file(const std::wstring& path, const std::string& if_missing = "");
+
 // A 24-bit BMP image of the given size (GDI+ reads it).
 std::string bmp_image(int width, int height);
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "dialog_driver.h"
 #include "window_shot.h"
 
 namespace tour {
@@ -36,23 +37,6 @@ HWND find_top_window(DWORD pid, const std::set<HWND>& skip, const wchar_t* cls, 
   Search search{pid, &skip, cls, visible};
   EnumWindows(find_window, reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-// Waits until the window's rectangle has stayed the same for `quiet_ms`.
-void settle(HWND hwnd, DWORD quiet_ms) {
-  RECT last = {};
-  GetWindowRect(hwnd, &last);
-  DWORD since = GetTickCount();
-  const DWORD give_up = since + 10000;
-  while (GetTickCount() - since < quiet_ms && GetTickCount() < give_up && IsWindow(hwnd)) {
-    Sleep(15);
-    RECT now = {};
-    GetWindowRect(hwnd, &now);
-    if (!EqualRect(&now, &last)) {
-      last = now;
-      since = GetTickCount();
-    }
-  }
 }
 
 std::wstring shot_name(const TourOptions& options, const TourWindow& window) {
@@ -152,11 +136,11 @@ TourResult run_tour(const TourOptions& options) {
       continue;
     }
     if (result.windows.empty() && game_window) GetWindowRect(game_window, &result.game_rect);
-    settle(dialog, 300);
+    tandrel_test::settle_window(dialog, 300);
     TourWindow window = read_tour_window(dialog, game_window);
     if (window.kind == Kind::kFile) {
       // The file dialog resizes itself a moment after it first shows.
-      settle(dialog, 800);
+      tandrel_test::settle_window(dialog, 800);
       window = read_tour_window(dialog, game_window);
     }
     window.index = int(result.windows.size()) + 1;
