@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog_driver.h"
+#include "owned_dialogs.h"
 #include "tandrel.h"
 #include "test_support.h"
 
@@ -142,23 +143,16 @@ const FileForm kForms[] = {
     {"save", get_save_filename, get_save_filename_ext, true, false},
 };
 
-// Every test gets an owner placed off-centre with odd sizes, so the halving matters.
-class Choosers : public ::testing::Test {
+class Choosers : public OwnedDialogs {
  protected:
+  Choosers() : OwnedDialogs({137, 91, 801, 611}) {}  // larger than every chooser
   void SetUp() override {
-    owner_ = std::make_unique<OwnerWindow>(137, 91, 801, 611);
-    widget_set_owner(owner_->id_text().c_str());
+    OwnedDialogs::SetUp();
     widget_set_caption("A caption no chooser shows");
-    widget_set_icon("");
     dir_.write(L"notes.txt", "notes");
     dir_.write(L"b\u00E4r.png", "png");
   }
-  void TearDown() override {
-    widget_set_owner("0");
-    widget_set_caption("");
-  }
   std::string path8(const std::wstring& name) const { return utf8(dir_.file(name)); }
-  std::unique_ptr<OwnerWindow> owner_;
   TempDir dir_;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "dialog_driver.h"
+#include "owned_dialogs.h"
 #include "tandrel.h"
 #include "test_support.h"
 
@@ -40,25 +41,18 @@ Step type_and_ok(const std::wstring& text) {
   return press(IDOK, [text](HWND box, DialogInfo&) { SetDlgItemTextW(box, kField, text.c_str()); });
 }
 
-// The owner sits off-centre with odd sizes, so that every halving matters; each test has
-// its own folder for the engine's record of the expression.
-class InputBoxes : public ::testing::Test {
+// Each test has its own folder for the engine's record of the expression.
+class InputBoxes : public OwnedDialogs {
  protected:
   void SetUp() override {
-    owner_ = std::make_unique<OwnerWindow>(101, 77, 603, 389);
-    widget_set_owner(owner_->id_text().c_str());
-    widget_set_caption("");
-    widget_set_icon("");
+    OwnedDialogs::SetUp();
     dir_ = std::make_unique<TempDir>();
     SetEnvironmentVariableW(L"TANDREL_SCRIPT_RECORD", record_path().c_str());
   }
   void TearDown() override {
     SetEnvironmentVariableW(L"TANDREL_SCRIPT_RECORD", nullptr);
     SetEnvironmentVariableW(L"TANDREL_SCRIPT_UNAVAILABLE", nullptr);
-    widget_set_owner("0");
-    widget_set_caption("");
-    widget_set_button_name(2, "OK");
-    widget_set_button_name(3, "Cancel");
+    OwnedDialogs::TearDown();
   }
 
   std::wstring record_path() const { return dir_->file(L"expression.txt"); }
@@ -80,7 +74,6 @@ class InputBoxes : public ::testing::Test {
            L", " + std::to_wstring((r.top + r.bottom) / 2 * 15) + L")";
   }
 
-  std::unique_ptr<OwnerWindow> owner_;
   std::unique_ptr<TempDir> dir_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dialog_driver.h"
+#include "owned_dialogs.h"
 #include "tandrel.h"
 #include "test_support.h"
 
@@ -13,23 +14,7 @@ using namespace tandrel_test;
 
 namespace {
 
-// Every test gets an owner placed off-centre with odd sizes, so the halving matters.
-class MessageBoxes : public ::testing::Test {
- protected:
-  void SetUp() override {
-    owner_ = std::make_unique<OwnerWindow>(101, 77, 603, 389);
-    widget_set_owner(owner_->id_text().c_str());
-    widget_set_caption("");
-    widget_set_icon("");
-  }
-  void TearDown() override {
-    widget_set_owner("0");
-    widget_set_caption("");
-    const char* defaults[] = {"Abort", "Ignore", "OK", "Cancel", "Yes", "No", "Retry"};
-    for (int i = 0; i < 7; ++i) widget_set_button_name(i, defaults[i]);
-  }
-  std::unique_ptr<OwnerWindow> owner_;
-};
+class MessageBoxes : public OwnedDialogs {};
 
 using BoxFunction = double (*)(const char*);
 

@@ -1,0 +1,40 @@
+// The fixture of the dialog tests: an owner window placed off-centre with odd sizes, so
+// that every halving of the centring matters, and the library's settings put back to
+// their initial state after each test.
+#ifndef TANDREL_TEST_OWNED_DIALOGS_H
+#define TANDREL_TEST_OWNED_DIALOGS_H
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tandrel.h"
+#include "test_support.h"
+
+namespace tandrel_test {
+
+class OwnedDialogs : public ::testing::Test {
+ protected:
+  explicit OwnedDialogs(RECT place = {101, 77, 603, 389}) : place_(place) {}
+  void SetUp() override {
+    // place_ holds the position and the size.
+    owner_ = std::make_unique<OwnerWindow>(place_.left, place_.top, place_.right, place_.bottom);
+    widget_set_owner(owner_->id_text().c_str());
+    widget_set_caption("");
+    widget_set_icon("");
+  }
+  void TearDown() override {
+    widget_set_owner("0");
+    widget_set_caption("");
+    const char* defaults[] = {"Abort", "Ignore", "OK", "Cancel", "Yes", "No", "Retry"};
+    for (int i = 0; i < 7; ++i) widget_set_button_name(i, defaults[i]);
+  }
+  std::unique_ptr<OwnerWindow> owner_;
+
+ private:
+  RECT place_;
+};
+
+}  // namespace tandrel_test
+
+#endif
