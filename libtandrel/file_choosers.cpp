@@ -29,6 +29,10 @@ DWORD flags_of(FileForm form) {
 WideText choose(FileForm form, const char* filter, const char* name, const char* folder,
                 const char* title) {
   g_folder = widen(folder);
+  // A folder of MAX_PATH units or more names nothing that the dialog can open, and Wine's
+  // dialog overruns its own buffers on one of a few thousand units (the process dies after
+  // Cancel): such a folder goes as the empty one.
+  if (g_folder.size() >= MAX_PATH) g_folder = WideText();
   g_title = widen(title);
   bool fits = convert_filter(filter, g_filter);
   fits = convert_initial_name(name, g_name) && fits;

@@ -3,7 +3,7 @@
 set -euo pipefail
 need=(mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
       wine wine64 wine32:i386 xvfb gcc-12-source cmake ninja-build googletest xz-utils python3
-      libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386)
+      libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386 clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${need[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
