@@ -18,10 +18,9 @@ cxx=${CXX_FUZZ:-clang++-14}
 command -v "$cxx" >/dev/null || cxx=clang++
 
 targets=(owner_text to_string input_expression input_number chooser_texts chooser_results)
-# msvcrt names and headers the MinGW build gets for free: _snprintf is snprintf here, and
-# MinGW's string.h declares the wide string functions.
+# msvcrt's _snprintf is the standard snprintf on the host.
 flags=(-std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
-       -D_snprintf=snprintf -include wchar.h -I"$root/fuzz/host" -I"$root/fuzz" -I"$root/libtandrel"
+       -D_snprintf=snprintf -I"$root/fuzz/host" -I"$root/fuzz" -I"$root/libtandrel"
        -I"$root/engine/core")
 # What each target is built from besides its own source.
 sources() {
