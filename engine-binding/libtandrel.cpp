@@ -56,8 +56,9 @@ int integer_of(const std::string& name, std::initializer_list<variant> arguments
 namespace enigma {
 
 int widget_system_initialize() {
+  const bool counts_as_32bit = process_is_32bit();
   libtandrel = enigma_user::environment_get_variable("TEMP") +
-               (process_is_32bit() ? "\\libtandrel32.dll" : "\\libtandrel64.dll");
+               (counts_as_32bit ? "\\libtandrel32.dll" : "\\libtandrel64.dll");
   const std::wstring path = widen(libtandrel);
 
   {
