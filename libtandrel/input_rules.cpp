@@ -138,6 +138,26 @@ bool hex_number(const char* text, double* value) {
   return true;
 }
 
+// Length of the longest prefix that forms a decimal number: [sign] digits [. digits]
+// (at least one digit) [e [sign] digits]; 0 when there is none.
+size_t decimal_prefix(const char* text) {
+  const char* at = text + (*text == '+' || *text == '-');
+  size_t digits = 0;
+  for (; *at >= '0' && *at <= '9'; ++at) ++digits;
+  if (*at == '.')
+    for (++at; *at >= '0' && *at <= '9'; ++at) ++digits;
+  if (digits == 0) return 0;
+  if (*at == 'e' || *at == 'E') {
+    const char* e = at + 1;
+    if (*e == '+' || *e == '-') ++e;
+    if (*e >= '0' && *e <= '9') {
+      while (*e >= '0' && *e <= '9') ++e;
+      at = e;
+    }
+  }
+  return (size_t)(at - text);
+}
+
 }  // namespace
 
 long long centre_in_twips(long low, long high) {
@@ -188,9 +208,13 @@ double parse_input_number(const char* text) {
   } else if (starts_with_word(body, "nan")) {
     return 0.0;  // NaN counts as 0, whatever follows it
   } else if (!hex || !hex_number(body + 2, &value)) {
-    // The decimal form, which msvcrt's atof reads as strtod does (MinGW's own strtod
-    // would add some 20 KB to the library).
-    return clamp_input_number(atof(text));
+    // The decimal form. msvcrt's atof is handed only the prefix that strtod would read:
+    // alone it would also take a 'd' exponent ("5d2" as 500). MinGW's own strtod would
+    // add some 20 KB to the library.
+    size_t length = decimal_prefix(text);
+    if (length == 0) return 0.0;
+    Utf8Text number(text, length);
+    return clamp_input_number(atof(number.c_str()));
   }
   return clamp_input_number(negative ? -value : value);
 }

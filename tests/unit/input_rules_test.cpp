@@ -93,6 +93,8 @@ TEST(InputNumberParse, ReadAsStrtodThenClamped) {
       {"-0x1.8p3z", -12}, {"0X1Fg", 31}, {"0x.8", 0.5}, {"0xp3", 0}, {"0x1p", 1},
       {"0x1p-1", 0.5}, {"0xFFFFFFFFFFFFFFFFFFFF", 999999999999999.0}, {"INFINITY", 999999999999999.0},
       {"+NaN(123)", 0}, {"in", 0}, {"\v\f\r 2", 2}, {"1.5e2.5", 150},
+      // msvcrt alone would read a d exponent; strtod stops before it.
+      {"5d2", 5}, {"12D3", 12}, {"-1.5d+1", -1.5}, {".", 0}, {"+.e1", 0},
   };
   for (auto& c : cases)
     EXPECT_EQ(parse_input_number(c.text), c.value) << (c.text ? c.text : "(null)");
