@@ -34,10 +34,48 @@ void move_keeping_size(HWND window, const RECT& rect, POINT top_left) {
              TRUE);
 }
 
-void relabel(HWND box, int id, ButtonSlot slot) {
-  if (!GetDlgItem(box, id)) return;
+void set_label(HWND button, ButtonSlot slot) {
   WideText label = button_label(slot);
-  SetDlgItemTextW(box, id, label.c_str());
+  SetWindowTextW(button, label.c_str());
+}
+
+void relabel(HWND box, int id, ButtonSlot slot) {
+  if (HWND button = GetDlgItem(box, id)) set_label(button, slot);
+}
+
+// The box's only push button, or null when it has none or several.
+HWND only_button(HWND box) {
+  HWND found = nullptr;
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t cls[16] = {};
+    GetClassNameW(child, cls, 16);
+    LONG kind = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+    if (lstrcmpiW(cls, L"Button") != 0 || (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON))
+      continue;
+    if (found) return nullptr;
+    found = child;
+  }
+  return found;
+}
+
+// A box with one button has only OK, whatever id the system gave that button; otherwise
+// each button is known by its standard id.
+void relabel_buttons(HWND box, ButtonSlot ok, ButtonSlot cancel) {
+  if (HWND single = only_button(box)) {
+    set_label(single, ok);
+    return;
+  }
+  relabel(box, IDOK, ok);
+  relabel(box, IDCANCEL, cancel);
+  relabel(box, IDYES, kSlotYes);
+  relabel(box, IDNO, kSlotNo);
+  relabel(box, IDRETRY, kSlotRetry);
+}
+
+void centre_over_owner(HWND dialog, const RECT& box) {
+  RECT owner;
+  GetWindowRect(g_state.owner, &owner);
+  move_keeping_size(dialog, box, centred_over(owner, box));
 }
 
 void decorate(HWND dialog) {
@@ -45,26 +83,16 @@ void decorate(HWND dialog) {
   GetWindowRect(dialog, &box);
   switch (g_state.decoration) {
     case Decoration::kMessageBox:
-      relabel(dialog, IDOK, kSlotOk);
-      relabel(dialog, IDCANCEL, kSlotCancel);
-      relabel(dialog, IDYES, kSlotYes);
-      relabel(dialog, IDNO, kSlotNo);
-      relabel(dialog, IDRETRY, kSlotRetry);
-      [[fallthrough]];
-    case Decoration::kChooser: {
-      RECT owner;
-      GetWindowRect(g_state.owner, &owner);
-      move_keeping_size(dialog, box, centred_over(owner, box));
+      relabel_buttons(dialog, kSlotOk, kSlotCancel);
+      centre_over_owner(dialog, box);
       break;
-    }
-    case Decoration::kErrorBox: {
-      relabel(dialog, IDOK, kSlotAbort);
-      relabel(dialog, IDCANCEL, kSlotIgnore);
-      RECT owner;
-      GetWindowRect(g_state.owner, &owner);
-      move_keeping_size(dialog, box, centred_over(owner, box));
+    case Decoration::kErrorBox:
+      relabel_buttons(dialog, kSlotAbort, kSlotIgnore);
+      centre_over_owner(dialog, box);
       break;
-    }
+    case Decoration::kChooser:
+      centre_over_owner(dialog, box);
+      break;
     case Decoration::kMaskedInputBox:
       SendDlgItemMessageW(dialog, 1000, EM_SETPASSWORDCHAR, 0x25CF, 0);
       InvalidateRect(GetDlgItem(dialog, 1000), nullptr, TRUE);
