@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialog_driver.h"
+#include "owned_dialogs.h"
 #include "tandrel.h"
 #include "test_support.h"
 
@@ -56,20 +57,9 @@ std::string or_empty(const char* text) { return text ? text : ""; }
 // so a short wait tells the two apart.
 const int kMayNotOpenMs = 3000;
 
-class Sweep : public ::testing::Test {
+class Sweep : public OwnedDialogs {
  protected:
-  void SetUp() override {
-    owner_ = std::make_unique<OwnerWindow>(120, 90, 640, 480);
-    widget_set_owner(owner_->id_text().c_str());
-    widget_set_caption("");
-  }
-  void TearDown() override {
-    widget_set_owner("0");
-    widget_set_caption("");
-    const char* defaults[] = {"Abort", "Ignore", "OK", "Cancel", "Yes", "No", "Retry"};
-    for (int i = 0; i < 7; ++i) widget_set_button_name(i, defaults[i]);
-  }
-  std::unique_ptr<OwnerWindow> owner_;
+  Sweep() : OwnedDialogs({120, 90, 640, 480}) {}
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The fixture of the dialog tests: an owner window placed off-centre with odd sizes, so
+// The fixture of the dialog tests (link the library): an owner window placed off-centre with odd sizes, so
 // that every halving of the centring matters, and the library's settings put back to
 // their initial state after each test.
 #ifndef TANDREL_TEST_OWNED_DIALOGS_H
