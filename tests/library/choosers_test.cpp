@@ -393,26 +393,26 @@ TEST_F(Choosers, FolderAltShowsItsCaptionAboveTheTree) {
   EXPECT_EQ(seen.title, L"Browse for Folder") << "the browser keeps its own title";
 }
 
-// The tree is opened down to the default folder when the browser opens (Wine expands the
-// folders above it; the folder itself has nothing below it here). The selection stays the
-// browser's own.
+// The tree is opened down to the default folder when the browser opens: Wine expands the
+// folders above it and shows it; the selection stays the browser's own. The folder is one
+// every prefix has: below the test's freshly made folders in Temp, Wine's own walk down the
+// tree stops short now and then, so those are not used here.
 TEST_F(Choosers, DefaultFolderIsExpandedInTheTree) {
-  CreateDirectoryW(dir_.file(L"saves").c_str(), nullptr);
-  std::wstring leaf = dir_.path().substr(dir_.path().rfind(L'\\') + 1);
   for (bool given : {true, false}) {
     std::vector<std::pair<std::wstring, UINT>> items;
     DialogDriver driver(press(IDCANCEL, [&](HWND dialog, DialogInfo&) {
       items = visible_tree_items(GetDlgItem(dialog, kFolderTree));
     }));
-    std::string folder = given ? utf8(dir_.file(L"saves")) : "";
-    get_directory(folder.c_str());
+    get_directory(given ? "C:\\windows\\system32" : "");
+    ASSERT_TRUE(driver.first().found);
     auto shown = [&](const std::wstring& name, UINT state) {
       for (auto& item : items)
-        if (item.first == name && (item.second & state) == state) return true;
+        if (_wcsicmp(item.first.c_str(), name.c_str()) == 0 && (item.second & state) == state)
+          return true;
       return false;
     };
-    EXPECT_EQ(shown(leaf, TVIS_EXPANDED), given);
-    EXPECT_EQ(shown(L"saves", 0), given);
+    EXPECT_EQ(shown(L"windows", TVIS_EXPANDED), given);
+    EXPECT_EQ(shown(L"system32", 0), given);
   }
 }
 
