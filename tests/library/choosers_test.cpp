@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog_driver.h"
+#include "file_forms.h"
 #include "owned_dialogs.h"
 #include "tandrel.h"
 #include "test_support.h"
@@ -126,23 +127,6 @@ Step act(std::function<void(HWND, DialogInfo&)> action, int settle_ms = 250) {
   return step;
 }
 
-using TwoArgs = const char* (*)(const char*, const char*);
-using FourArgs = const char* (*)(const char*, const char*, const char*, const char*);
-
-struct FileForm {
-  const char* name;
-  TwoArgs plain;
-  FourArgs ext;
-  bool save;
-  bool many;
-};
-
-const FileForm kForms[] = {
-    {"open", get_open_filename, get_open_filename_ext, false, false},
-    {"open many", get_open_filenames, get_open_filenames_ext, false, true},
-    {"save", get_save_filename, get_save_filename_ext, true, false},
-};
-
 class Choosers : public OwnedDialogs {
  protected:
   Choosers() : OwnedDialogs({137, 91, 801, 611}) {}  // larger than every chooser
@@ -167,7 +151,7 @@ bool centred_over(const RECT& owner, const RECT& box) {
 // One file chosen by typing its full path: the filter list, the initial name, the titles.
 TEST_F(Choosers, FileDialogsShowTheirSetupAndGiveTheTypedPath) {
   std::wstring file = dir_.file(L"notes.txt");
-  for (const FileForm& form : kForms) {
+  for (const FileForm& form : kFileForms) {
     SCOPED_TRACE(form.name);
     for (bool ext : {false, true}) {
       std::vector<std::wstring> types;
@@ -209,7 +193,7 @@ TEST_F(Choosers, ExtFormsOpenInTheirFolder) {
   wchar_t before[MAX_PATH] = {}, after[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, before);
   std::string folder = utf8(dir_.path());
-  for (const FileForm& form : kForms) {
+  for (const FileForm& form : kFileForms) {
     DialogDriver driver(act([&](HWND dialog, DialogInfo&) {
       type_name(dialog, L"b\u00E4r.png");
       if (form.save)
@@ -258,7 +242,7 @@ TEST_F(Choosers, MultiFileFormsJoinThePathsWithLineFeeds) {
 
 TEST_F(Choosers, CancelEscapeAndCloseBoxGiveTheEmptyText) {
   std::string folder = utf8(dir_.path());
-  for (const FileForm& form : kForms)
+  for (const FileForm& form : kFileForms)
     for (Step step : {press(IDCANCEL), escape(), close_box()}) {
       // Something typed first, so that an answer other than Cancel would show.
       auto typed = step;
@@ -280,7 +264,7 @@ TEST_F(Choosers, MissingFileIsRefusedAndOverwriteCanBeDeclined) {
   std::string folder = utf8(dir_.path());
   // Wine 8's save dialog does not check OFN_FILEMUSTEXIST, so only the open forms are
   // held to the refusal here.
-  for (const FileForm& form : kForms) {
+  for (const FileForm& form : kFileForms) {
     if (form.save) continue;
     std::wstring prompt;
     DialogDriver driver(press(IDCANCEL, [&](HWND dialog, DialogInfo&) {
@@ -315,7 +299,7 @@ TEST_F(Choosers, TooLongFilterOrNameOpensNoDialog) {
     // Any dialog that did open would be cancelled and counted.
     DialogDriver driver(press(IDCANCEL), Target::this_thread(), 1500);
     for (auto& c : cases)
-      for (const FileForm& form : kForms) {
+      for (const FileForm& form : kFileForms) {
         EXPECT_STREQ(form.plain(c.filter, c.name), "") << form.name;
         EXPECT_STREQ(form.ext(c.filter, c.name, "", ""), "") << form.name;
       }

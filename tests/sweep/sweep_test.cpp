@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialog_driver.h"
+#include "file_forms.h"
 #include "owned_dialogs.h"
 #include "tandrel.h"
 #include "test_support.h"
@@ -287,25 +288,6 @@ TEST_F(Sweep, NumberInputBoxesShowAndReturnTheClampedDefault) {
 }
 
 // ---- choosers ---------------------------------------------------------------------------
-
-namespace {
-
-using TwoArgs = const char* (*)(const char*, const char*);
-using FourArgs = const char* (*)(const char*, const char*, const char*, const char*);
-
-struct FileForm {
-  const char* name;
-  TwoArgs plain;
-  FourArgs ext;
-};
-
-const FileForm kFileForms[] = {
-    {"open", get_open_filename, get_open_filename_ext},
-    {"open many", get_open_filenames, get_open_filenames_ext},
-    {"save", get_save_filename, get_save_filename_ext},
-};
-
-}  // namespace
 
 TEST_F(Sweep, FileChoosersGiveTheEmptyTextWhenCancelled) {
   for (const FileForm& form : kFileForms)
