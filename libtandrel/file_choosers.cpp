@@ -56,53 +56,48 @@ WideText choose(FileForm form, const char* filter, const char* name, const char*
   return WideText(g_name, length_of(g_name));
 }
 
-// Each export keeps its own result buffer.
-const char* keep(Utf8Text& result, WideText chosen) {
-  result = narrow(chosen.c_str(), chosen.size());
-  return result.c_str();
-}
-
 }  // namespace
 }  // namespace tandrel
 
 using tandrel::choose;
 using tandrel::FileForm;
-using tandrel::keep;
+using tandrel::keep_utf8;
 using tandrel::Utf8Text;
 
+// Each export keeps its own result buffer.
 extern "C" {
 
 const char* get_open_filename(const char* filter, const char* fname) {
   static Utf8Text result;
-  return keep(result, choose(FileForm::kOpen, filter, fname, "", ""));
+  return keep_utf8(result, choose(FileForm::kOpen, filter, fname, "", ""));
 }
 
 const char* get_open_filename_ext(const char* filter, const char* fname, const char* dir,
                                   const char* title) {
   static Utf8Text result;
-  return keep(result, choose(FileForm::kOpen, filter, fname, dir, title));
+  return keep_utf8(result, choose(FileForm::kOpen, filter, fname, dir, title));
 }
 
 const char* get_open_filenames(const char* filter, const char* fname) {
   static Utf8Text result;
-  return keep(result, choose(FileForm::kOpenMany, filter, fname, "", ""));
+  return keep_utf8(result, choose(FileForm::kOpenMany, filter, fname, "", ""));
 }
 
 const char* get_open_filenames_ext(const char* filter, const char* fname, const char* dir,
                                    const char* title) {
   static Utf8Text result;
-  return keep(result, choose(FileForm::kOpenMany, filter, fname, dir, title));
+  return keep_utf8(result, choose(FileForm::kOpenMany, filter, fname, dir, title));
 }
 
 const char* get_save_filename(const char* filter, const char* fname) {
   static Utf8Text result;
-  return keep(result, choose(FileForm::kSave, filter, fname, "", ""));
+  return keep_utf8(result, choose(FileForm::kSave, filter, fname, "", ""));
 }
 
 const char* get_save_filename_ext(const char* filter, const char* fname, const char* dir,
                                   const char* title) {
   static Utf8Text result;
-  return keep(result, choose(FileForm::kSave, filter, fname, dir, title));
+  return keep_utf8(result, choose(FileForm::kSave, filter, fname, dir, title));
 }
 
 }  // extern "C"

@@ -53,16 +53,11 @@ WideText choose_folder(const wchar_t* caption, const char* default_folder) {
   return with_trailing_backslash(path);
 }
 
-const char* keep(Utf8Text& result, WideText chosen) {
-  result = narrow(chosen.c_str(), chosen.size());
-  return result.c_str();
-}
-
 }  // namespace
 }  // namespace tandrel
 
 using tandrel::choose_folder;
-using tandrel::keep;
+using tandrel::keep_utf8;
 using tandrel::Utf8Text;
 using tandrel::WideText;
 
@@ -70,13 +65,13 @@ extern "C" {
 
 const char* get_directory(const char* dname) {
   static Utf8Text result;
-  return keep(result, choose_folder(nullptr, dname));
+  return keep_utf8(result, choose_folder(nullptr, dname));
 }
 
 const char* get_directory_alt(const char* capt, const char* root) {
   static Utf8Text result;
   WideText caption = tandrel::widen(capt);
-  return keep(result, choose_folder(caption.c_str(), root));
+  return keep_utf8(result, choose_folder(caption.c_str(), root));
 }
 
 }  // extern "C"

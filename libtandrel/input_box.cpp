@@ -69,8 +69,7 @@ const char* input_box(const WideText& prompt, const WideText& default_text, bool
                              centre_in_twips(owner.top, owner.bottom));
     if (!expression.empty()) answer = evaluate(expression, scope.owner());
   }
-  g_result = narrow(answer.c_str(), answer.size());
-  return g_result.c_str();
+  return keep_utf8(g_result, answer);
 }
 
 double number_box(const char* prompt, double default_value, bool masked) {

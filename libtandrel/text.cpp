@@ -84,4 +84,9 @@ Utf8Text narrow(const wchar_t* utf16, size_t count) {
 
 Utf8Text narrow(const wchar_t* utf16) { return narrow(utf16, length_of(utf16)); }
 
+const char* keep_utf8(Utf8Text& buffer, const WideText& result) {
+  buffer = narrow(result.c_str(), result.size());
+  return buffer.c_str();
+}
+
 }  // namespace tandrel

@@ -53,6 +53,9 @@ WideText widen(const char* utf8, size_t count);
 // UTF-16 to UTF-8; unpaired surrogates become U+FFFD.
 Utf8Text narrow(const wchar_t* utf16, size_t count);
 Utf8Text narrow(const wchar_t* utf16);
+// Puts the UTF-8 form of a wide result into an export's own result buffer and returns it,
+// valid until that export is called again.
+const char* keep_utf8(Utf8Text& buffer, const WideText& result);
 
 }  // namespace tandrel
 
