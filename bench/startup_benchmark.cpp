@@ -77,6 +77,6 @@ int main(int argc, char** argv) {
     times.push_back(t);
   }
   std::sort(times.begin(), times.end());
-  std::printf("%.1f\n", times[times.size() / 2]);
+  std::printf("milliseconds %.1f\n", times[times.size() / 2]);
   return 0;
 }

@@ -1,17 +1,8 @@
 # Writes a library file as a C++ byte array: the whole file, then one zero byte, and a
 # length word holding the file's size.
 #   cmake -DINPUT=<file> -DOUTPUT=<.inc> -DNAME=<array name> -P embed_image.cmake
-# With no INPUT (a tree configured without the other bitness's library) the array holds
-# the zero byte alone.
-if(INPUT STREQUAL "")
-  set(size 0)
-  set(hex "")
-elseif(NOT EXISTS "${INPUT}")
-  message(FATAL_ERROR "library image '${INPUT}' for ${NAME} is missing")
-else()
-  file(SIZE "${INPUT}" size)
-  file(READ "${INPUT}" hex HEX)
-endif()
+file(SIZE "${INPUT}" size)
+file(READ "${INPUT}" hex HEX)
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 # Sixteen bytes a line (CMake's expressions have no counted repeats).
 string(REPEAT "0x..," 16 line)

@@ -2,63 +2,54 @@
 # Builds the benchmark programs, runs them under Wine and prints one table of figures:
 # library sizes and imports, one binding call against the bare load and look-up it repeats,
 # the game's start-up against a minimal windowed program, and the step loop's rate, jitter
-# and CPU use. Figures vary from machine to machine; the goals are in the last column.
+# and CPU use.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-export BUILD=${BUILD:-$root/build}
-bash "$root/tools/build.sh" --target tandrel >/dev/null || exit 1
-cmake --build "$BUILD/win32" --target binding_call_benchmark startup_benchmark minimal_window \
-  game_loop_benchmark tandrel_demo >/dev/null || exit 1
-cmake --build "$BUILD/win64" --target binding_call_benchmark >/dev/null || exit 1
+. "$(dirname "$0")/wine-env.sh"
+bash "$root/tools/install-packages.sh" || exit 1
+ensure_32bit_programs "$@"
+bash "$root/tools/build.sh" {32,64}:binding_call_benchmark \
+  32:{startup_benchmark,minimal_window,game_loop_benchmark,tandrel_demo} >&2 || exit 1
+start_wine virtual
 
-. "$root/tools/wine-env.sh"
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-  start_virtual_display || exit 1
-fi
-trap stop_wine EXIT
-prepare_wine_prefix
+row() { printf '%-50s %s\n' "$1" "$2"; }
+# timed BITS LABEL FIGURE: under the emulator a 32-bit timing mostly measures the emulator.
+timed() {
+  local mark=
+  [ "$1" = 32 ] && [ -n "${TANDREL_EMULATED:-}" ] && mark=" (emulated)"
+  row "$2" "$3$mark"
+}
+# measure BITS PROGRAM ARGUMENT...: leaves the program's "name value" lines for `value`.
+measure() {
+  figures=$(cd "$BUILD/win$1/bin" && wine "$2.exe" "${@:3}" | tr -d '\r') || die "$2 failed: $figures"
+}
+value() { sed -n "s/^$1 //p" <<<"$figures"; }
 
-b32=$BUILD/win32/bin
-b64=$BUILD/win64/bin
-row() { printf '%-44s %-30s %s\n' "$1" "$2" "$3"; }
-value() { sed -n "s/^$1 //p" <<<"$2"; }
-winpath() { echo "Z:${1//\//\\}"; }
-
-row "figure" "measured" "goal"
-row "------" "--------" "----"
+row "figure" "measured"
+row "------" "--------"
 for bits in 32 64; do
-  case $bits in 32) dll=$b32/libtandrel32.dll limit=198144 od=i686-w64-mingw32-objdump ;;
-                64) dll=$b64/libtandrel64.dll limit=241152 od=x86_64-w64-mingw32-objdump ;;
-  esac
-  size=$(stat -c %s "$dll")
-  row "libtandrel$bits.dll size" "$size bytes ($((size * 100 / limit)) % of $limit)" \
-      "under $((limit / 2))"
-  imports=$($od -p "$dll" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | paste -sd' ')
-  row "libtandrel$bits.dll imports" "$imports" "system DLLs only"
+  dll=$BUILD/win$bits/bin/libtandrel$bits.dll
+  row "libtandrel$bits.dll size" "$(stat -c %s "$dll") bytes"
+  row "  imports" "$(bash "$root/tools/check-binary.sh" "$dll" x86_64-w64-mingw32-objdump | sed 's/.*imports: //')"
 done
 
 for bits in 32 64; do
-  bin=$b32; [ $bits = 64 ] && bin=$b64
-  out=$(cd "$bin" && wine binding_call_benchmark.exe 2>/dev/null | tr -d '\r')
-  row "binding call, $bits-bit" "$(value binding_us "$out") us vs bare $(value bare_us "$out") us" ""
-  row "  ratio to LoadLibraryW + GetProcAddress" "$(value ratio "$out")" "at most 1.5"
-  row "  heap left behind per call" "$(value heap_bytes_per_call "$out") bytes" \
-      "one stored definition"
+  measure $bits binding_call_benchmark
+  timed $bits "binding call, $bits-bit" "$(value binding_us) us"
+  timed $bits "  bare LoadLibraryW + GetProcAddress" "$(value bare_us) us"
+  timed $bits "  ratio" "$(value ratio)"
+  row "  heap left behind per call" "$(value heap_bytes_per_call) bytes"
 done
 
-minimal=$(wine "$b32/startup_benchmark.exe" "$(winpath "$b32/minimal_window.exe")" 7 2>/dev/null | tr -d '\r')
-game=$(cd "$b32" && wine startup_benchmark.exe "$(winpath "$b32/tandrel_demo.exe")" 7 2>/dev/null | tr -d '\r')
-row "start-up to first window, minimal program" "$minimal ms" ""
-row "start-up to first step, tandrel_demo" "$game ms" ""
-row "  ratio" "$(awk -v g="$game" -v m="$minimal" 'BEGIN { if (m > 0) printf "%.2f", g / m }')" ""
+for program in minimal_window tandrel_demo; do
+  measure 32 startup_benchmark $program.exe 7
+  timed 32 "start-up to first visible window, $program" "$(value milliseconds) ms"
+done
 
 for mode in "" --no-redraw; do
-  out=$(cd "$b32" && wine game_loop_benchmark.exe $mode 2>/dev/null | tr -d '\r')
+  measure 32 game_loop_benchmark $mode
   label="step loop, 10 s, room drawn every step"
   [ -n "$mode" ] && label="step loop, 10 s, without drawing"
-  row "$label" "$(sed -n 's/^steps per second: \([0-9.]*\) (goal 30, off by \(.*\))$/\1 steps\/s (\2)/p' <<<"$out")" \
-      "30 within 0.5 %"
-  row "  jitter between steps" "$(sed -n 's/^time between steps: .*, jitter \([0-9.]*\) ms.*, \([0-9.]*\) ms at worst$/\1 ms sd, \2 ms worst/p' <<<"$out")" ""
-  row "  CPU while waiting" "$(sed -n 's/^CPU time per second: .*(\(.*\) of one core)$/\1 of one core/p' <<<"$out")" \
-      "under 2 %"
+  timed 32 "$label" "$(value steps_per_second) steps/s"
+  timed 32 "  jitter between steps" "$(value jitter_ms) ms sd, $(value worst_jitter_ms) ms at worst"
+  timed 32 "  CPU while waiting" "$(value cpu_percent) % of one core"
 done

@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# Builds both bitnesses into $BUILD (default: ./build): build/win32 and build/win64.
-# The library of each bitness is built first, because every binding build embeds both
-# library images.
+# Builds into $BUILD (default: ./build): build/win32 and build/win64.
+#   build.sh                     everything, in both bitnesses
+#   build.sh BITS:TARGET ...     the two libraries and these targets, e.g. 32:tandrel_demo
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$root/build}
-config=${CONFIG:-Release}
-extra=()
-[ "${TANDREL_WERROR:-}" = 1 ] && extra+=(-DTANDREL_WERROR=ON)
+. "$(dirname "$0")/common.sh"
+toolchain=$root/cmake/mingw.cmake
 
-configure() {  # bits toolchain
-  cmake -S "$root" -B "$build/win$1" -G Ninja -DCMAKE_BUILD_TYPE="$config" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$2" \
-    -DTANDREL_DLL32="$build/win32/bin/libtandrel32.dll" \
-    -DTANDREL_DLL64="$build/win64/bin/libtandrel64.dll" "${extra[@]}" >/dev/null
-}
-configure 32 mingw-i686.cmake
-configure 64 mingw-x86_64.cmake
-cmake --build "$build/win32" --target tandrel
-cmake --build "$build/win64" --target tandrel
-cmake --build "$build/win32" "$@"
-cmake --build "$build/win64" "$@"
+# Both libraries come first, because the binding of each bitness embeds both.
+for bits in 32 64; do
+  tree=$BUILD/win$bits
+  # CMake cannot move a configured tree to another toolchain file.
+  fresh=--fresh
+  grep -qsF "=$toolchain" "$tree/CMakeCache.txt" && fresh=
+  cmake $fresh -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE="${CONFIG:-Release}" \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DTANDREL_BITS=$bits \
+    -DTANDREL_WERROR="${TANDREL_WERROR:-0}" \
+    -DTANDREL_DLL32="$BUILD/win32/bin/libtandrel32.dll" \
+    -DTANDREL_DLL64="$BUILD/win64/bin/libtandrel64.dll" >/dev/null
+  cmake --build "$tree" --target tandrel
+done
+
+[ $# -gt 0 ] || set -- 32:all 64:all
+for target in "$@"; do
+  cmake --build "$BUILD/win${target%%:*}" --target "${target#*:}"
+done

@@ -4,33 +4,23 @@
 # (confirming each), printing one line per window and saving a PNG of each under
 # $BUILD/tour-shots.
 set -uo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-export BUILD=${BUILD:-$root/build}
-if [ "$(id -u)" = 0 ]; then bash "$root/tools/install-packages.sh" || exit 1; fi
-bash "$root/tools/build.sh" || exit 1
+. "$(dirname "$0")/wine-env.sh"
+bash "$root/tools/install-packages.sh" || exit 1
+ensure_32bit_programs "$@"
 bin=$BUILD/win32/bin
-game=$bin/tandrel_demo.exe
-if [ ! -f "$game" ]; then
-  echo "The demo game is not built yet: only the dialog library and its tests exist so far."
-  exit 1
+targets=(32:tandrel_demo 32:vbscript_standin)
+
+if [ -n "${DISPLAY:-}" ]; then
+  bash "$root/tools/build.sh" "${targets[@]}" || exit 1
+  start_wine desktop
+  cd "$bin" && wine tandrel_demo.exe
+  exit
 fi
-. "$root/tools/wine-env.sh"
-driven=
-if [ -z "${DISPLAY:-}" ]; then
-  start_virtual_display || exit 1
-  driven=1
-fi
-trap stop_wine EXIT
-prepare_wine_prefix
-cd "$bin" || exit 1
-if [ -z "$driven" ]; then
-  wine "$game"
-  exit $?
-fi
+
+bash "$root/tools/build.sh" "${targets[@]}" 32:tour_driver || exit 1
+start_wine virtual
 shots=$BUILD/tour-shots
-rm -rf "$shots" && mkdir -p "$shots"
-wine "$bin/tour_driver.exe" --game "$(winepath -w "$game")" --dir "$(winepath -w "$bin")" \
-  --shots "$(winepath -w "$shots")" --scenario confirm
-status=$?
+rm -rf "$shots"
+wine "$bin/tour_driver.exe" --game "$(wine_path "$bin/tandrel_demo.exe")" \
+  --dir "$(wine_path "$bin")" --shots "$(wine_path "$shots")" --scenario confirm || exit
 echo "window pictures: $shots"
-exit $status

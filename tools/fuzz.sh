@@ -6,8 +6,8 @@
 # The build and the grown corpora go to $FUZZ_BUILD (default $BUILD/fuzz or build/fuzz);
 # the committed corpus is only read. Exits non-zero when a target finds a fault.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-out=${FUZZ_BUILD:-${BUILD:-$root/build}/fuzz}
+. "$(dirname "$0")/common.sh"
+out=${FUZZ_BUILD:-$BUILD/fuzz}
 seconds=${FUZZ_SECONDS:-180}
 extra=()
 if [ "${1:-}" = --short ]; then

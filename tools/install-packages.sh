@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need on a fresh Debian 12 machine (as root).
+# Installs what the build and Wine need on a fresh Debian 12 machine, and any further packages
+# named as arguments. Needs root only when something is missing.
 set -euo pipefail
-need=(mingw-w64 g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
-      wine wine64 wine32:i386 xvfb gcc-12-source cmake ninja-build googletest xz-utils python3
-      libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386 clang-14 libclang-rt-14-dev)
+. "$(dirname "$0")/common.sh"
+need=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev gcc-12-source
+      cmake ninja-build make xz-utils python3 googletest
+      wine wine64 wine32:i386 fonts-wine xvfb libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
+      "$@")
 missing=()
-for p in "${need[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+for package in "${need[@]}"; do
+  [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) = installed* ]] ||
+    missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+[ "$(id -u)" = 0 ] || die "run this once as root, to install: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+dpkg --add-architecture i386
 apt-get update -q
 apt-get install -y -q --no-install-recommends "${missing[@]}"

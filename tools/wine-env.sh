@@ -1,43 +1,78 @@
-# Sourced by the test and demo scripts: a virtual display (unless one is given and works)
-# and the project's private Wine prefix inside the build tree.
-: "${BUILD:=$root/build}"
-export WINEPREFIX=${WINEPREFIX:-$BUILD/wineprefix}
+# Sourced by everything that runs Wine: the project's own prefix inside the build tree, and the
+# display it shows its windows on.
+. "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+. "$root/tools/run-32bit.sh"
+
+# Never the caller's prefix or Wine: we rewrite the registry and end every running program.
+export WINEPREFIX=$BUILD/wineprefix
+unset WINEARCH WINESERVER WINELOADER WINEDLLPATH
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No prompts to install Mono and Gecko, no entries in the user's desktop menus.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+
+# A file's path as Windows programs in the prefix see it.
+wine_path() { echo "Z:${1//\//\\}"; }
 
 start_virtual_display() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$n
-    for _ in $(seq 1 100); do
-      [ -e /tmp/.X11-unix/X$n ] && return 0
-      kill -0 $xvfb_pid 2>/dev/null || break
-      sleep 0.1
-    done
-  done
-  echo "could not start a virtual display" >&2
-  return 1
+  local number
+  # Xvfb picks a free display and writes its number once it takes connections.
+  exec {xvfb_output}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
+  xvfb_pid=$!
+  read -r -t 60 -u "$xvfb_output" number || die "could not start a virtual display (Xvfb)"
+  export DISPLAY=:$number
 }
 
-prepare_wine_prefix() {
-  mkdir -p "$WINEPREFIX"
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wineboot -i >/dev/null 2>&1 || true
-  fi
-  wineserver -p 2>/dev/null || true
-  # No window manager runs on the virtual display: unmanaged windows spare Wine its wait
-  # for the manager at every hidden window (two seconds each).
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
-  # The input box's script engine stand-in, registered in this prefix only.
-  if [ -x "$root/tools/register-script-engine.sh" ]; then
-    "$root/tools/register-script-engine.sh" "$BUILD" >/dev/null
-  fi
+# A prefix whose creation was cut short, or ran without the 32-bit loader, never becomes
+# usable: only a finished one is kept.
+create_prefix() {
+  local finished=$WINEPREFIX/tandrel-finished
+  [ -f "$finished" ] && return
+  rm -rf "$WINEPREFIX"
+  wineboot -i >"$BUILD/wineboot.log" 2>&1
+  wineserver -w
+  [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ] ||
+    die "Wine could not create its prefix (see $BUILD/wineboot.log)"
+  # The symbols of the caption buttons.
+  ln -s /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/" && touch "$finished"
+}
+
+set_registry() { "$root/tools/wine-run.sh" reg add "$@" /f >/dev/null || die "could not set $1"; }
+
+# Wine's own VBScript has no InputBox: ours (tools/script_engine) takes its place.
+register_script_engine() {
+  local id='{F148E263-42F5-420E-B664-DC5629E8E926}' bits server
+  server="HKLM\\Software\\Classes\\CLSID\\$id\\InprocServer32"
+  for bits in 32 64; do
+    set_registry 'HKLM\Software\Classes\VBScript\CLSID' /ve /d "$id" /reg:$bits
+    set_registry "$server" /v ThreadingModel /d Both /reg:$bits
+    set_registry "$server" /ve /d "$(wine_path "$BUILD/win$bits/bin/vbscript_standin$bits.dll")" /reg:$bits
+  done
 }
 
 stop_wine() {
-  wineserver -k 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null
+  wineserver -w
+}
+
+# start_wine desktop|virtual: readies the prefix for the caller's display or for a virtual one
+# of its own, until the script ends.
+start_wine() {
+  local managed=Y
+  trap 'stop_wine; [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid"' EXIT
+  # What a killed run left behind is bound to that run's display.
+  [ ! -d "$WINEPREFIX" ] || stop_wine
+  if [ "$1" = virtual ]; then
+    start_virtual_display
+    # No window manager runs there, and Wine would wait two seconds for one at every window
+    # that it hides.
+    managed=N
+  fi
+  create_prefix || die "could not finish the Wine prefix"
+  wineserver -p
+  # Wine's services start with the first program and would keep its output open for good.
+  wineboot >/dev/null 2>&1
+  set_registry 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed
+  # A crashed program ends at once instead of waiting behind a dialog.
+  set_registry 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0
+  register_script_engine
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs one Windows program under Wine for ctest. Now and then Wine itself fails to start a
+# Runs one Windows program under Wine in our prefix. Now and then Wine itself fails to start a
 # program when several start at once ("Application could not be started"); such a start is
 # tried again. The program's own failures pass through unchanged.
+. "$(dirname "$0")/wine-env.sh"
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 for attempt in 1 2 3; do

@@ -2,8 +2,6 @@
 // program in a child process with a TEMP of its own, so that every start-up is the first
 // of its process, and answers the child's dialogs with the dialog driver.
 #include <gtest/gtest.h>
-#include <objbase.h>
-#include <shellapi.h>
 #include <windows.h>
 
 #include <climits>
@@ -44,25 +42,6 @@ std::string repeated(const std::string& text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
   return out;
-}
-
-bool library_exports(const char* name) {
-  HMODULE module = LoadLibraryW(kLibrary.c_str());
-  return module && GetProcAddress(module, name);
-}
-
-// Wine's built-in VBScript engine has an empty InputBox; the input box works under Wine only
-// once the prefix maps "VBScript" to another engine (the project's stand-in).
-bool usable_input_box() {
-  const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-  if (!wine) return true;
-  // The class of the system's own VBScript engine.
-  const CLSID builtin = {0xb54f3741, 0x5b07, 0x11cf, {0xa4, 0xb0, 0x00, 0xaa, 0x00, 0x4a, 0x55, 0xe8}};
-  CoInitialize(nullptr);
-  CLSID engine = {};
-  const bool found = SUCCEEDED(CLSIDFromProgID(L"VBScript", &engine));
-  CoUninitialize();
-  return found && !IsEqualCLSID(engine, builtin);
 }
 
 FILETIME last_write(const std::wstring& path) {
@@ -182,11 +161,9 @@ int run_scenario(const std::string& scenario) {
     start_up();
     show_debug_message("Hello World!", static_cast<MESSAGE_TYPE>(kind));
     report_line("returned", "1");
-    return 3;
   } else if (name == "debug_before") {
     show_debug_message("Hello World!", static_cast<MESSAGE_TYPE>(kind));
     report_line("returned", "1");
-    return 3;
   } else if (name == "boxes") {
     start_up();
     report_line("message", std::to_string(show_message("one")));
@@ -224,7 +201,7 @@ int run_scenario(const std::string& scenario) {
   } else {
     return 98;
   }
-  return 0;
+  return kChildFinished;
 }
 
 }  // namespace
@@ -234,7 +211,7 @@ int run_scenario(const std::string& scenario) {
 TEST(StartUp, WritesTheMatchingImageAndHandsOverTheOwner) {
   TempDir temp;
   ChildResult child = run_child("start", temp.path());
-  ASSERT_EQ(child.exit_code, 0) << child.out;
+  ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   EXPECT_EQ(child.at("result"), "1");
   EXPECT_NE(child.at("identifier"), "0");
   EXPECT_EQ(child.at("owner"), child.at("identifier"));
@@ -251,7 +228,7 @@ TEST(StartUp, LongerExistingFileIsCutToTheArraySize) {
   TempDir temp;
   temp.write(kFileName, std::string(expected_file().size() * 2 + 12345, 'x'));
   ChildResult child = run_child("start", temp.path());
-  ASSERT_EQ(child.exit_code, 0);
+  ASSERT_EQ(child.exit_code, kChildFinished);
   EXPECT_EQ(child.at("system"), "Win32");
   EXPECT_TRUE(file_or_missing(temp.file(kFileName)) == expected_file());
 }
@@ -269,7 +246,7 @@ TEST(StartUp, TempValuesAreUsedAsTheyStand) {
   };
   for (const Case& c : cases) {
     ChildResult child = run_child("start", c.temp);
-    ASSERT_EQ(child.exit_code, 0) << utf8(c.temp);
+    ASSERT_EQ(child.exit_code, kChildFinished) << utf8(c.temp);
     EXPECT_EQ(child.at("system"), "Win32") << utf8(c.temp) << " " << child.out;
     EXPECT_EQ(child.out, "") << utf8(c.temp);
     EXPECT_TRUE(file_or_missing(c.folder + L"\\" + kFileName) == expected_file()) << utf8(c.temp);
@@ -287,7 +264,7 @@ TEST(StartUp, LockedIdenticalFileIsLeftUnchangedAndDialogsWork) {
 
   std::vector<DialogInfo> seen;
   ChildResult child = run_child_with_dialogs("message", temp.path(), {press(IDOK)}, seen);
-  ASSERT_EQ(child.exit_code, 0) << child.out;
+  ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   EXPECT_EQ(child.at("result"), "1");
   EXPECT_EQ(child.at("shown"), "1");
   EXPECT_EQ(child.out, "");
@@ -308,7 +285,7 @@ TEST(StartUp, LockedDifferentFileIsRefused) {
   ASSERT_TRUE(lock.held());
 
   ChildResult child = run_child("start", temp.path());
-  ASSERT_EQ(child.exit_code, 0);
+  ASSERT_EQ(child.exit_code, kChildFinished);
   EXPECT_EQ(child.at("result"), "1");
   EXPECT_EQ(child.at("owner"), "");
   EXPECT_EQ(child.at("system"), "");
@@ -338,7 +315,7 @@ TEST(StartUp, ArraysHoldEachLibraryFileAndAZeroByte) {
 TEST(LibraryCalls, IdsStartAtZeroInAProcessAndSkipFailures) {
   TempDir temp;
   ChildResult child = run_child("ids", temp.path());
-  ASSERT_EQ(child.exit_code, 0);
+  ASSERT_EQ(child.exit_code, kChildFinished);
   EXPECT_EQ(child.at("first"), "0");
   EXPECT_EQ(child.at("failed"), "-1");
   EXPECT_EQ(child.at("second"), "1");
@@ -348,7 +325,7 @@ TEST(LibraryCalls, IdsStartAtZeroInAProcessAndSkipFailures) {
 TEST(Bindings, BeforeTheStartUpCallsFailWithTheEngineMessages) {
   TempDir temp;
   ChildResult child = run_child("before_start", temp.path());
-  ASSERT_EQ(child.exit_code, 0);
+  ASSERT_EQ(child.exit_code, kChildFinished);
   EXPECT_EQ(child.at("system_before"), "");
   EXPECT_EQ(child.at("system_after"), "Win32");
   EXPECT_EQ(child.out, kLoadFailure);
@@ -357,7 +334,7 @@ TEST(Bindings, BeforeTheStartUpCallsFailWithTheEngineMessages) {
 TEST(Bindings, SettingsRoundTripAndTextResultsAreCopies) {
   TempDir temp;
   ChildResult child = run_child("settings", temp.path());
-  ASSERT_EQ(child.exit_code, 0) << child.out;
+  ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   EXPECT_EQ(child.at("caption"), "Caption \xc3\xa4");
   EXPECT_EQ(child.at("cut_caption"), "Ab");  // a NUL inside the text ends it
   EXPECT_EQ(child.at("empty_caption"), "");
@@ -376,7 +353,7 @@ TEST(Bindings, MessageBoxesPassTheLibraryAnswersOn) {
   ChildResult child = run_child_with_dialogs(
       "boxes", temp.path(),
       {press(IDOK), press(IDCANCEL), press(IDNO), press(IDYES), press(IDRETRY)}, seen);
-  ASSERT_EQ(child.exit_code, 0) << child.out;
+  ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   EXPECT_EQ(child.at("message"), "1");
   EXPECT_EQ(child.at("message_cancelable"), "-1");
   EXPECT_EQ(child.at("question"), "0");
@@ -393,7 +370,6 @@ TEST(Bindings, MessageBoxesPassTheLibraryAnswersOn) {
 }
 
 TEST(Bindings, ChoosersPassTheirArgumentsInOrder) {
-  if (!library_exports("get_color_ext")) GTEST_SKIP() << "the library has no choosers yet";
   TempDir temp;
   const std::wstring picked = temp.file(L"picked.txt");
   temp.write(L"picked.txt", "x");
@@ -406,7 +382,7 @@ TEST(Bindings, ChoosersPassTheirArgumentsInOrder) {
       {pick, escape(), press(IDCANCEL), press(IDCANCEL), press(IDCANCEL), press(IDCANCEL),
        press(IDCANCEL), press(IDCANCEL), press(IDCANCEL)},
       seen);
-  ASSERT_EQ(child.exit_code, 0) << child.out;
+  ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   EXPECT_EQ(child.at("open"), utf8(picked));
   for (const char* key : {"open_ext", "opens", "opens_ext", "save", "save_ext", "directory",
                           "directory_alt"}) {
@@ -437,12 +413,11 @@ TEST(Bindings, IntegerResultsAreTruncatedTowardZero) {
 }
 
 TEST(Bindings, GetColorGivesTheChosenColourAndMinusOneOnCancel) {
-  if (!library_exports("get_color")) GTEST_SKIP() << "the library has no get_color yet";
   TempDir temp;
   std::vector<DialogInfo> seen;
   ChildResult child =
       run_child_with_dialogs("color", temp.path(), {press(IDCANCEL), press(IDOK)}, seen);
-  ASSERT_EQ(child.exit_code, 0);
+  ASSERT_EQ(child.exit_code, kChildFinished);
   EXPECT_EQ(child.at("cancelled"), "-1");
   EXPECT_EQ(child.at("accepted"), "255");
   ASSERT_TRUE(seen[1].found);
@@ -450,8 +425,6 @@ TEST(Bindings, GetColorGivesTheChosenColourAndMinusOneOnCancel) {
 }
 
 TEST(Bindings, InputBoxesGiveTextsAndRealsUnchanged) {
-  if (!library_exports("get_integer")) GTEST_SKIP() << "the library has no get_integer yet";
-  if (!usable_input_box()) GTEST_SKIP() << "Wine's own VBScript engine has no input box";
   TempDir temp;
   auto type = [](const wchar_t* text) {
     return press(IDOK, [text](HWND box, DialogInfo&) { SetDlgItemTextW(box, 1000, text); });
@@ -460,7 +433,7 @@ TEST(Bindings, InputBoxesGiveTextsAndRealsUnchanged) {
   ChildResult child = run_child_with_dialogs(
       "inputs", temp.path(), {press(IDOK), type(L"secret \u00e4"), type(L"2.5"), press(IDCANCEL)},
       seen);
-  ASSERT_EQ(child.exit_code, 0) << child.out;
+  ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   for (const DialogInfo& box : seen) ASSERT_TRUE(box.found);
   EXPECT_EQ(child.at("string"), "Hello World!");
   EXPECT_EQ(child.at("password"), "secret \xc3\xa4");
@@ -476,7 +449,7 @@ TEST(Messages, InfoAndWarningGoToStandardErrorWithoutABox) {
     TempDir temp;
     // Nobody answers: a box would keep the child waiting until the timeout.
     ChildResult child = run_child("console:" + std::to_string(kind), temp.path());
-    ASSERT_EQ(child.exit_code, 0) << kind;
+    ASSERT_EQ(child.exit_code, kChildFinished) << kind;
     EXPECT_EQ(child.at("returned"), "1");
     // The standard error stream is in text mode: the C runtime writes the line break as CR LF.
     EXPECT_EQ(child.err, "to the console \xc3\xa4\r\n") << kind;
@@ -496,7 +469,7 @@ TEST(Messages, ErrorKindsShowAbortAndIgnoreAndIgnoreReturns) {
     EXPECT_EQ(seen[0].button_ids(), (std::vector<int>{IDOK, IDCANCEL})) << kind;
     EXPECT_EQ(seen[0].button_text(IDOK), L"Abort") << kind;
     EXPECT_EQ(seen[0].button_text(IDCANCEL), L"Ignore") << kind;
-    EXPECT_EQ(child.exit_code, 3) << kind;
+    EXPECT_EQ(child.exit_code, kChildFinished) << kind;
     EXPECT_EQ(child.at("returned"), "1") << kind;
     EXPECT_EQ(child.err, "") << kind;
     EXPECT_EQ(child.out, "") << kind;
@@ -534,19 +507,14 @@ TEST(Messages, FatalKindsShowOneAbortButtonAndEndTheProcessWithZero) {
 TEST(Messages, ErrorBeforeTheStartUpGivesOnlyTheConsoleLines) {
   TempDir temp;
   ChildResult child = run_child("debug_before:2", temp.path());
-  EXPECT_EQ(child.exit_code, 3);
+  EXPECT_EQ(child.exit_code, kChildFinished);
   EXPECT_EQ(child.at("returned"), "1");
   EXPECT_EQ(child.out, kLoadFailure);
   EXPECT_EQ(child.err, "");
 }
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]).rfind("--child=", 0) == 0) {
-    int count = 0;
-    wchar_t** wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
-    set_report_file(wide_args[2]);
-    return run_scenario(std::string(argv[1]).substr(8));
-  }
+  if (const std::string scenario = child_scenario(); !scenario.empty()) return run_scenario(scenario);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

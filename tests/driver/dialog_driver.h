@@ -11,39 +11,17 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "dialog_windows.h"
+#include "utf.h"
+
 namespace tandrel_test {
 
-struct Control {
-  int id = 0;
-  std::wstring cls;
-  std::wstring text;
-  HWND hwnd = nullptr;
-};
-
-struct DialogInfo {
-  bool found = false;
-  HWND hwnd = nullptr;
-  std::wstring cls;
-  std::wstring title;
-  std::wstring text;                // the static control 0xFFFF (a message box's text)
-  std::vector<Control> buttons;     // push buttons in creation order
-  std::vector<Control> controls;    // every child control
-  HICON small_icon = nullptr;
-  RECT rect = {};
-  HWND owner = nullptr;             // GW_OWNER
-  bool owner_enabled = false;       // read while the dialog was open
-  std::string answer;               // what the driver did
-
-  const Control* control(int id) const;
-  std::wstring button_text(int id) const;
-  std::vector<int> button_ids() const;
-  int width() const { return rect.right - rect.left; }
-  int height() const { return rect.bottom - rect.top; }
-};
+using namespace automation;
 
 enum class AnswerKind { kButton, kEscape, kClose, kNothing };
 
@@ -55,30 +33,21 @@ struct Step {
   std::function<void(HWND, DialogInfo&)> before;
   // How long the window's rectangle must stay unchanged before it is read.
   int settle_ms = 250;
-  // Only windows of this class count (empty: any class).
-  std::wstring cls = L"#32770";
 };
 
 Step press(int button_id, std::function<void(HWND, DialogInfo&)> before = nullptr);
 Step escape(std::function<void(HWND, DialogInfo&)> before = nullptr);
 Step close_box(std::function<void(HWND, DialogInfo&)> before = nullptr);
-
-// Which windows count: those of one thread, or of one process.
-struct Target {
-  DWORD thread_id = 0;
-  DWORD process_id = 0;
-  static Target this_thread() { return {GetCurrentThreadId(), 0}; }
-  static Target process(DWORD pid) { return {0, pid}; }
-};
+// Does everything in its action and leaves the dialog to close by itself.
+Step act(std::function<void(HWND, DialogInfo&)> action);
 
 class DialogDriver {
  public:
-  // Answers the dialogs in order, one step each. Every step waits up to timeout_ms for
-  // its window; a missing window ends the run (found stays false for it and the rest).
-  explicit DialogDriver(std::vector<Step> steps, Target target = Target::this_thread(),
-                        int timeout_ms = 30000);
-  explicit DialogDriver(Step step, Target target = Target::this_thread(), int timeout_ms = 30000)
-      : DialogDriver(std::vector<Step>{std::move(step)}, target, timeout_ms) {}
+  // Answers the dialogs in order, one step each. A dialog that does not open ends the run
+  // (found stays false for it and the rest) and fails the test.
+  explicit DialogDriver(std::vector<Step> steps, Target target = Target::this_thread());
+  explicit DialogDriver(Step step, Target target = Target::this_thread())
+      : DialogDriver(std::vector<Step>{std::move(step)}, target) {}
   ~DialogDriver();
   DialogDriver(const DialogDriver&) = delete;
   DialogDriver& operator=(const DialogDriver&) = delete;
@@ -91,30 +60,23 @@ class DialogDriver {
   void run();
   std::vector<Step> steps_;
   Target target_;
-  int timeout_ms_;
   std::vector<DialogInfo> seen_;
   std::thread thread_;
-  bool joined_ = false;
 };
 
-// Reads a window as DialogInfo does (without answering it).
-DialogInfo read_dialog(HWND dialog);
+// While it lives, a dialog that the calling thread opens is cancelled and fails the test.
+class NoDialogExpected {
+ public:
+  NoDialogExpected();
+  ~NoDialogExpected();
+  NoDialogExpected(const NoDialogExpected&) = delete;
+  NoDialogExpected& operator=(const NoDialogExpected&) = delete;
 
-// Waits until the window's rectangle has not changed for quiet_ms (at most 10 s).
-void settle_window(HWND hwnd, int quiet_ms);
-
-// Text of a window or control.
-std::wstring window_text(HWND hwnd);
-
-// Sends Escape to the focused control of the window's thread, as a key press would.
-void send_escape(HWND dialog);
-
-// Polls until the predicate holds or the deadline passes; returns the last result.
-bool wait_until(const std::function<bool()>& done, int timeout_ms = 30000, int poll_ms = 20);
-
-// UTF-8 <-> UTF-16 for test expectations.
-std::wstring wide(const std::string& utf8);
-std::string utf8(const std::wstring& wide);
+ private:
+  std::atomic<bool> done_{false};
+  std::set<HWND> opened_;
+  std::thread thread_;
+};
 
 }  // namespace tandrel_test
 

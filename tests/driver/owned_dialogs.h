@@ -10,6 +10,7 @@
 
 #include "tandrel.h"
 #include "test_support.h"
+#include "utf.h"
 
 namespace tandrel_test {
 
@@ -21,7 +22,10 @@ class OwnedDialogs : public ::testing::Test {
     owner_ = std::make_unique<OwnerWindow>(place_.left, place_.top, place_.right, place_.bottom);
     widget_set_owner(owner_->id_text().c_str());
     widget_set_caption("");
-    widget_set_icon("");
+    // The icon path cannot be emptied; one that no longer names anything has the same effect.
+    TempDir soon_gone;
+    widget_set_icon(utf8(soon_gone.path()).c_str());
+    ASSERT_EQ(widget_get_icon(), utf8(soon_gone.path()));
   }
   void TearDown() override {
     widget_set_owner("0");

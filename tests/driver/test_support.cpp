@@ -1,11 +1,6 @@
 #include "test_support.h"
 
-#include <shellapi.h>
-#include <stdio.h>
-
-#include <algorithm>
-#include <atomic>
-#include <vector>
+#include <cstdint>
 
 namespace tandrel_test {
 namespace {
@@ -27,24 +22,6 @@ const wchar_t* owner_class() {
   return L"TandrelTestOwner";
 }
 
-void remove_tree(const std::wstring& path) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((path + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      std::wstring full = path + L"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        remove_tree(full);
-      else
-        DeleteFileW(full.c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(path.c_str());
-}
-
 }  // namespace
 
 OwnerWindow::OwnerWindow(int x, int y, int width, int height, HICON small_icon) {
@@ -62,38 +39,6 @@ OwnerWindow::~OwnerWindow() { DestroyWindow(hwnd_); }
 
 std::string OwnerWindow::id_text() const {
   return std::to_string((long long)(intptr_t)hwnd_);
-}
-
-TempDir::TempDir() {
-  static std::atomic<int> counter{0};
-  wchar_t base[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, base);
-  for (;;) {
-    path_ = std::wstring(base) + L"tandrel-test-" + std::to_wstring(GetCurrentProcessId()) +
-            L"-" + std::to_wstring(counter++);
-    if (CreateDirectoryW(path_.c_str(), nullptr)) break;
-  }
-}
-
-TempDir::~TempDir() { remove_tree(path_); }
-
-void TempDir::write(const std::wstring& name, const std::string& bytes) const {
-  HANDLE handle = CreateFileW(file(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(handle, bytes.data(), (DWORD)bytes.size(), &written, nullptr);
-  CloseHandle(handle);
-}
-
-std::string read_file(const std::wstring& path, const std::string& if_missing) {
-  FILE* in = _wfopen(path.c_str(), L"rb");
-  if (!in) return if_missing;
-  std::string out;
-  char buffer[65536];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, in)) > 0) out.append(buffer, got);
-  fclose(in);
-  return out;
 }
 
 std::string bmp_image(int width, int height) {
@@ -121,45 +66,6 @@ std::string bmp_image(int width, int height) {
       p[2] = (char)0xE0;
     }
   return out;
-}
-
-int run_process(const std::wstring& command_line, int timeout_ms, const wchar_t* environment) {
-  std::vector<wchar_t> command(command_line.begin(), command_line.end());
-  command.push_back(0);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
-                      environment ? CREATE_UNICODE_ENVIRONMENT : 0, (void*)environment, nullptr,
-                      &startup, &process))
-    return -1;
-  // Keep pumping while waiting: the child's dialogs may take a window of this thread as
-  // their owner (the foreground window) and send it messages.
-  DWORD code = (DWORD)-1;
-  DWORD start = GetTickCount();
-  for (;;) {
-    DWORD left = (DWORD)timeout_ms - std::min<DWORD>(GetTickCount() - start, timeout_ms);
-    DWORD woke = MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, left, QS_ALLINPUT);
-    if (woke == WAIT_OBJECT_0) {
-      GetExitCodeProcess(process.hProcess, &code);
-      break;
-    }
-    if (woke != WAIT_OBJECT_0 + 1) {
-      TerminateProcess(process.hProcess, 99);
-      break;
-    }
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return (int)code;
-}
-
-int run_self(const std::wstring& arguments, int timeout_ms) {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  return run_process(L"\"" + std::wstring(self) + L"\" " + arguments, timeout_ms);
 }
 
 }  // namespace tandrel_test

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (argc > 1) {
-    std::wstring path = tandrel_test::wide(argv[1]);
+    std::wstring path = automation::wide(argv[1]);
     for (wchar_t& c : path)
       if (c == L'/') c = L'\\';
     tandrel_e2e::set_game_path(path);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.h"
+#include "utf.h"
 
 namespace tandrel_e2e {
 namespace {
@@ -64,21 +64,21 @@ std::vector<Expected> message_part(const std::wstring& ok, const std::wstring& c
   };
 }
 
-bool has_text(const tandrel_test::DialogInfo& info, const std::wstring& text) {
+bool has_text(const automation::DialogInfo& info, const std::wstring& text) {
   if (info.text == text) return true;
-  for (const tandrel_test::Control& c : info.controls)
+  for (const automation::Control& c : info.controls)
     if (c.text == text) return true;
   return false;
 }
 
-std::wstring control_text(const tandrel_test::DialogInfo& info, int id) {
-  const tandrel_test::Control* c = info.control(id);
+std::wstring control_text(const automation::DialogInfo& info, int id) {
+  const automation::Control* c = info.control(id);
   return c ? c->text : L"<no control>";
 }
 
-std::vector<std::wstring> labels(const tandrel_test::DialogInfo& info) {
+std::vector<std::wstring> labels(const automation::DialogInfo& info) {
   std::vector<std::wstring> out;
-  for (const tandrel_test::Control& b : info.buttons) out.push_back(b.text);
+  for (const automation::Control& b : info.buttons) out.push_back(b.text);
   return out;
 }
 
@@ -87,11 +87,11 @@ bool same_path(const std::wstring& a, const std::wstring& b) {
          CSTR_EQUAL;
 }
 
-std::string u8(const std::wstring& w) { return tandrel_test::utf8(w); }
+std::string u8(const std::wstring& w) { return automation::utf8(w); }
 
 bool check_window(const tour::TourResult& result, const tour::TourWindow& seen,
                   const Expected& want) {
-  const tandrel_test::DialogInfo& info = seen.info;
+  const automation::DialogInfo& info = seen.info;
   SCOPED_TRACE("window " + std::to_string(seen.index) + ": " + tour::describe(seen));
   EXPECT_EQ(tour::kind_name(seen.kind), std::string(tour::kind_name(want.kind)));
   if (seen.kind != want.kind) return false;

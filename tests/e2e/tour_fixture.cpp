@@ -16,8 +16,8 @@ const std::wstring& game_path() { return stored_game_path(); }
 void TourCase::SetUp() {
   ASSERT_FALSE(game_path().empty()) << "the game's path is the first argument";
   ASSERT_NE(GetFileAttributesW(game_path().c_str()), INVALID_FILE_ATTRIBUTES)
-      << "no game at " << tandrel_test::utf8(game_path());
-  root_ = std::make_unique<tandrel_test::TempDir>();
+      << "no game at " << automation::utf8(game_path());
+  root_ = std::make_unique<automation::TempDir>();
   work_ = root_->file(L"work");
   temp_ = root_->file(L"temp");
   picks_ = root_->file(L"picks");
@@ -28,7 +28,7 @@ void TourCase::SetUp() {
 
 tour::TourResult TourCase::run(tour::Scenario scenario) {
   tour::TourOptions options;
-  options.game.exe = game_path();
+  options.game.program = game_path();
   options.game.directory = work_;
   options.game.temp = temp_;
   options.scenario = scenario;

@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "test_support.h"
+#include "files.h"
 #include "tour_run.h"
+#include "utf.h"
 
 namespace tandrel_e2e {
 
@@ -29,7 +30,7 @@ class TourCase : public ::testing::Test {
   // Points TEMP at a folder that does not exist, so the library file cannot be written.
   void take_temp_away();
 
-  std::unique_ptr<tandrel_test::TempDir> root_;
+  std::unique_ptr<automation::TempDir> root_;
   std::wstring work_, temp_, picks_, shots_;
   static constexpr uint32_t kMarker = 0xFF00FF;
 };

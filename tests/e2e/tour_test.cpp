@@ -11,10 +11,10 @@ using tour::IconSource;
 using tour::Kind;
 using tour::Scenario;
 
-std::string u8(const std::wstring& w) { return tandrel_test::utf8(w); }
+std::string u8(const std::wstring& w) { return automation::utf8(w); }
 
 bool file_starts_with_mz(const std::wstring& path) {
-  std::string bytes = tour::read_text_file(path);
+  std::string bytes = automation::read_file(path);
   return bytes.size() > 2 && bytes[0] == 'M' && bytes[1] == 'Z';
 }
 

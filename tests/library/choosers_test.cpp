@@ -109,22 +109,13 @@ HWND wait_for_popup(HWND over) {
 // Presses OK on what is typed and answers the prompt that follows with the given button;
 // returns the prompt's text ("" when none came).
 std::wstring ok_then_answer_prompt(HWND dialog, int button) {
-  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  press_button(dialog, IDOK);
   HWND prompt = wait_for_popup(dialog);
   if (!prompt) return L"";
   DialogInfo seen = read_dialog(prompt);
-  PostMessageW(prompt, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  press_button(prompt, button);
   wait_until([&] { return !IsWindow(prompt); });
   return seen.text;
-}
-
-// A step that does everything in its action and leaves the dialog to close by itself.
-Step act(std::function<void(HWND, DialogInfo&)> action, int settle_ms = 250) {
-  Step step;
-  step.kind = AnswerKind::kNothing;
-  step.before = std::move(action);
-  step.settle_ms = settle_ms;
-  return step;
 }
 
 class Choosers : public OwnedDialogs {
@@ -164,7 +155,7 @@ TEST_F(Choosers, FileDialogsShowTheirSetupAndGiveTheTypedPath) {
         if (form.save)
           prompt = ok_then_answer_prompt(dialog, IDYES);
         else
-          PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+          press_button(dialog, IDOK);
       }));
       std::string folder = utf8(dir_.path());
       const char* result = ext ? form.ext(kFilter, "start name.txt\\/", folder.c_str(), "Pick \xC3\xA9")
@@ -199,7 +190,7 @@ TEST_F(Choosers, ExtFormsOpenInTheirFolder) {
       if (form.save)
         ok_then_answer_prompt(dialog, IDYES);
       else
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        press_button(dialog, IDOK);
     }));
     EXPECT_EQ(std::string(form.ext("", "", folder.c_str(), "t")), path8(L"b\u00E4r.png"))
         << form.name;
@@ -216,7 +207,7 @@ TEST_F(Choosers, MultiFileFormsJoinThePathsWithLineFeeds) {
       path8(L"notes.txt") + "\n" + path8(L"b\u00E4r.png") + "\n" + path8(L"c.txt");
   auto choose_three = [](HWND dialog, DialogInfo&) {
     type_name(dialog, L"\"notes.txt\" \"b\u00E4r.png\" \"c.txt\"");
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    press_button(dialog, IDOK);
   };
   {
     DialogDriver driver(act(choose_three));
@@ -296,14 +287,12 @@ TEST_F(Choosers, TooLongFilterOrNameOpensNoDialog) {
     const char* name;
   } cases[] = {{long_filter.c_str(), ""}, {"", long_name.c_str()}};
   {
-    // Any dialog that did open would be cancelled and counted.
-    DialogDriver driver(press(IDCANCEL), Target::this_thread(), 1500);
+    NoDialogExpected none;
     for (auto& c : cases)
       for (const FileForm& form : kFileForms) {
         EXPECT_STREQ(form.plain(c.filter, c.name), "") << form.name;
         EXPECT_STREQ(form.ext(c.filter, c.name, "", ""), "") << form.name;
       }
-    EXPECT_FALSE(driver.first().found);
   }
   // At the limits the dialog opens.
   std::string full_filter = "All|" + std::string(505, '*');  // 509 units

@@ -367,11 +367,10 @@ TEST_F(InputBoxes, ComInitialisationIsBalanced) {
 
 TEST_F(InputBoxes, NoEngineGivesEmptyAndZeroWithoutABox) {
   SetEnvironmentVariableW(L"TANDREL_SCRIPT_UNAVAILABLE", L"1");
-  DialogDriver driver(press(IDOK), Target::this_thread(), 300);
+  NoDialogExpected none;
   EXPECT_STREQ(get_string("p", "d"), "");
   EXPECT_STREQ(get_password("p", "d"), "");
   EXPECT_EQ(get_integer("p", 5), 0);
   EXPECT_EQ(get_passcode("p", 5), 0);
-  EXPECT_FALSE(driver.first().found);
   EXPECT_EQ(recorded(), L"") << "the engine never evaluated anything";
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "child_process.h"
 #include "dialog_driver.h"
 #include "owned_dialogs.h"
 #include "tandrel.h"
@@ -183,11 +184,11 @@ TEST_F(MessageBoxes, BadTextIsShownAsConverted) {
   std::string huge(1 << 20, 'y');
   struct {
     const char* text;
-    std::wstring shown_prefix;
+    std::wstring shown;
   } cases[] = {
       {nullptr, L""},
       {"\xFF" "a\xC3", L"\uFFFD" L"a\uFFFD"},
-      {huge.c_str(), L"yyyyyyyy"},
+      {huge.c_str(), std::wstring(4095, L'y')},  // as much as the driver reads
   };
   for (const BoxCase& box : kBoxes)
     for (auto& c : cases) {
@@ -195,36 +196,10 @@ TEST_F(MessageBoxes, BadTextIsShownAsConverted) {
       box.show(c.text);
       const DialogInfo& seen = driver.first();
       ASSERT_TRUE(seen.found) << box.name;
-      EXPECT_EQ(seen.text.substr(0, c.shown_prefix.size()), c.shown_prefix) << box.name;
+      ASSERT_NE(seen.control(0xFFFF), nullptr) << box.name;
+      EXPECT_EQ(seen.text, c.shown) << box.name;
     }
 }
-
-// show_error ends the process on "Abort" and whenever the abort flag is set; these run in
-// a child process whose exit code tells what happened.
-namespace {
-
-int error_child(const std::string& scenario) {
-  auto expect_exit = [](Step step, double flag) {
-    // A box of the wrong shape ends the child with its own code before it is answered.
-    bool one_button = flag != 0.0;
-    step.before = [one_button](HWND, DialogInfo& seen) {
-      std::vector<int> ids = seen.button_ids();
-      bool shape = one_button ? ids == std::vector<int>{IDOK}
-                              : ids == std::vector<int>{IDOK, IDCANCEL};
-      if (!shape || seen.button_text(IDOK) != L"Abort" || seen.title != L"Error") ExitProcess(7);
-    };
-    DialogDriver driver(std::move(step));
-    show_error("Boom \xE2\x80\x94 fatal", flag);
-    return 3;  // show_error returned: the process was not ended
-  };
-  if (scenario == "abort-button") return expect_exit(press(IDOK), 0.0);
-  if (scenario == "flag-close") return expect_exit(close_box(), 1.0);
-  if (scenario == "flag-escape") return expect_exit(escape(), -2.5);
-  if (scenario == "flag-nan") return expect_exit(press(IDOK), std::nan(""));
-  return 4;
-}
-
-}  // namespace
 
 TEST_F(MessageBoxes, ErrorBoxIgnoreAndCloseReturnMinusOne) {
   for (Step step : {press(IDCANCEL), close_box(), escape()}) {
@@ -248,15 +223,33 @@ TEST_F(MessageBoxes, ErrorBoxIgnoreAndCloseReturnMinusOne) {
   EXPECT_EQ(driver.first().button_text(IDCANCEL), L"Go on");
 }
 
+// These end the process, so the box is a child's; the scenario is its abort flag.
 TEST_F(MessageBoxes, ErrorBoxAbortAndAbortFlagEndTheProcessWithZero) {
-  for (const char* scenario : {"abort-button", "flag-close", "flag-escape", "flag-nan"})
-    EXPECT_EQ(run_self(L"--child=" + wide(scenario)), 0) << scenario;
+  struct {
+    const char* flag;
+    Step answer;
+    std::vector<int> buttons;
+  } cases[] = {
+      {"0", press(IDOK), {IDOK, IDCANCEL}},
+      {"1", close_box(), {IDOK}},
+      {"-2.5", escape(), {IDOK}},
+      {"nan", press(IDOK), {IDOK}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.flag);
+    ChildProcess child(c.flag);
+    DialogDriver driver(c.answer, Target::process(child.pid()));
+    EXPECT_EQ(child.wait().exit_code, 0);
+    EXPECT_EQ(driver.first().title, L"Error");
+    EXPECT_EQ(driver.first().button_ids(), c.buttons);
+    EXPECT_EQ(driver.first().button_text(IDOK), L"Abort");
+  }
 }
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg.rfind("--child=", 0) == 0) return error_child(arg.substr(8));
+  if (const std::string flag = child_scenario(); !flag.empty()) {
+    show_error("Boom \xE2\x80\x94 fatal", flag == "nan" ? std::nan("") : std::stod(flag));
+    return kChildFinished;
   }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

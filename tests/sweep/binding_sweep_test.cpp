@@ -6,7 +6,6 @@
 // that its start-up is the first of its process and the library file goes with the folder.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <shellapi.h>
 
 #include <climits>
 #include <cmath>
@@ -29,7 +28,6 @@ namespace {
 const double kNan = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 const double kLimit = 999999999999999.0;
-const int kMayNotOpenMs = 3000;
 
 const std::string& huge_text() {
   static const std::string text(1 << 20, 'x');
@@ -72,8 +70,7 @@ bool started = false;
 
 TEST(InChild, BeforeTheStartUpEveryFunctionFailsWithItsEmptyValue) {
   ASSERT_FALSE(started);
-  // Any dialog that opened would be cancelled and counted.
-  DialogDriver driver(press(IDCANCEL), Target::this_thread(), kMayNotOpenMs);
+  NoDialogExpected none;
   for (const BadText& t : bad_texts()) {
     SCOPED_TRACE(t.name);
     const std::string& s = t.text;
@@ -113,7 +110,6 @@ TEST(InChild, BeforeTheStartUpEveryFunctionFailsWithItsEmptyValue) {
       EXPECT_EQ(get_color_ext(colour, s), 0);
     }
   }
-  EXPECT_FALSE(driver.first().found);
 }
 
 TEST(InChild, SettingsTakeBadInputAsDefined) {
@@ -202,12 +198,12 @@ TEST(InChild, ChoosersGiveTheEmptyTextOrMinusOneWhenCancelled) {
       answered(press(IDCANCEL), [&] { EXPECT_EQ(get_color_ext(colour, s), -1); });
     }
   }
-  // A 1 MB filter or file name is beyond the dialog's buffers: it may open no dialog at all.
+  // A 1 MB filter or file name is beyond the dialog's buffers: no dialog opens.
   const std::string& huge = huge_text();
-  for (int which = 0; which < 2; ++which) {
-    DialogDriver driver(press(IDCANCEL), Target::this_thread(), kMayNotOpenMs);
-    EXPECT_EQ(get_open_filenames(which ? "" : huge, which ? huge : ""), "") << which;
-    driver.finish();
+  {
+    NoDialogExpected none;
+    EXPECT_EQ(get_open_filenames(huge, ""), "");
+    EXPECT_EQ(get_open_filenames("", huge), "");
   }
   answered(press(IDCANCEL), [&] { EXPECT_EQ(get_directory_alt(huge, huge), ""); });
 }
@@ -218,22 +214,19 @@ TEST(BindingSweep, EveryFunctionTakesBadInputInItsOwnProcess) {
   TempDir temp;
   ChildProcess child("sweep", temp.path());
   ChildResult result = child.wait(300000);
-  EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+  EXPECT_EQ(result.exit_code, kChildFinished) << result.out << result.err;
   EXPECT_NE(result.out.find("[  PASSED  ] 5 tests"), std::string::npos) << result.out;
 }
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]).rfind("--child=", 0) == 0) {
-    int count = 0;
-    wchar_t** wide_args = CommandLineToArgvW(GetCommandLineW(), &count);
-    set_report_file(wide_args[2]);
+  if (!child_scenario().empty()) {
     OwnerWindow window(200, 150, 640, 480);
     enigma::hWnd = window.hwnd();
     char filter[] = "--gtest_filter=InChild.*";
     char* child_argv[] = {argv[0], filter, nullptr};
     int child_argc = 2;
     testing::InitGoogleTest(&child_argc, child_argv);
-    return RUN_ALL_TESTS();
+    return RUN_ALL_TESTS() == 0 ? kChildFinished : 1;
   }
   testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(filter) == "*") GTEST_FLAG_SET(filter, "-InChild.*");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "dialog_driver.h"
 #include "file_forms.h"
 #include "owned_dialogs.h"
@@ -53,10 +54,6 @@ const double kBadNumbers[] = {kNan,     -kNan,     kInf,   -kInf,           1e30
                               DBL_MIN / 4, -0.0};
 
 std::string or_empty(const char* text) { return text ? text : ""; }
-
-// A driver for a dialog that may or may not open: a call that opens none returns at once,
-// so a short wait tells the two apart.
-const int kMayNotOpenMs = 3000;
 
 class Sweep : public OwnedDialogs {
  protected:
@@ -199,13 +196,13 @@ int error_child() {
       if (!driver.first().found) return 6;
       if (driver.first().button_ids() != std::vector<int>{IDOK, IDCANCEL}) return 7;
     }
-  return 0;
+  return kChildFinished;
 }
 
 }  // namespace
 
 TEST_F(Sweep, ErrorBoxIgnoredReturnsMinusOneForBadText) {
-  EXPECT_EQ(run_self(L"--child=error", 240000), 0);
+  EXPECT_EQ(ChildProcess("error").wait(240000).exit_code, kChildFinished);
 }
 
 // ---- input boxes ------------------------------------------------------------------------
@@ -304,27 +301,21 @@ TEST_F(Sweep, FileChoosersGiveTheEmptyTextWhenCancelled) {
     }
 }
 
-// A filter or initial name beyond its buffer may open no dialog at all; either way the
-// answer is the empty text. A 1 MB folder names nothing the dialog could open (it opens in
-// its own default folder) and a 1 MB title is only shown.
+// A filter or initial name beyond its buffer opens no dialog. A 1 MB folder names nothing the
+// dialog could open (it opens in its own default folder) and a 1 MB title is only shown.
 TEST_F(Sweep, FileChoosersTakeHugeTexts) {
   const char* huge = huge_text().c_str();
-  struct {
-    const char* name;
-    const char *filter, *file, *dir, *title;
-  } cases[] = {
-      {"filter", huge, "", "", ""},
-      {"file name", "", huge, "", ""},
-      {"folder", "", "", huge, ""},
-      {"title", "", "", "", huge},
-  };
-  for (const FileForm& form : kFileForms)
-    for (auto& c : cases) {
-      SCOPED_TRACE(std::string(form.name) + " / " + c.name);
-      DialogDriver driver(press(IDCANCEL), Target::this_thread(), kMayNotOpenMs);
-      EXPECT_STREQ(form.ext(c.filter, c.file, c.dir, c.title), "");
-      driver.finish();
+  for (const FileForm& form : kFileForms) {
+    SCOPED_TRACE(form.name);
+    {
+      NoDialogExpected none;
+      EXPECT_STREQ(form.ext(huge, "", "", ""), "");
+      EXPECT_STREQ(form.ext("", huge, "", ""), "");
     }
+    DialogDriver driver({press(IDCANCEL), press(IDCANCEL)});
+    EXPECT_STREQ(form.ext("", "", huge, ""), "");
+    EXPECT_STREQ(form.ext("", "", "", huge), "");
+  }
 }
 
 TEST_F(Sweep, FolderChoosersGiveTheEmptyTextWhenCancelled) {
@@ -369,8 +360,7 @@ TEST_F(Sweep, ColourChoosersGiveMinusOneWhenCancelledAndBlackForNaN) {
 }
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--child=error") return error_child();
+  if (child_scenario() == "error") return error_child();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
