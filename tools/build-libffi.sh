@@ -21,7 +21,7 @@ work=$out/work
 rm -rf "$work"
 mkdir -p "$work/src" "$work/obj" "$out/include" "$out/lib"
 # libffi's configure wants a few of GCC's top-level helper scripts beside its folder.
-tar -xJf "$archive" -C "$work/src" --wildcards "$top/libffi/*" \
+tar --no-same-owner -xJf "$archive" -C "$work/src" --wildcards "$top/libffi/*" \
   "$top/config.sub" "$top/config.guess" "$top/install-sh" "$top/ltmain.sh" "$top/missing" \
   "$top/config-ml.in" "$top/mkinstalldirs" "$top/compile" "$top/depcomp"
 
