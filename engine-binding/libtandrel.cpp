@@ -5,12 +5,11 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <fstream>
+#include <string_view>
 
 #include "environment.h"
 #include "export_call.h"
-#include "image_check.h"
+#include "library_file.h"
 #include "text_conversion.h"
 #include "window_identifier.h"
 
@@ -39,6 +38,11 @@ bool process_is_32bit() {
   return wow64 != FALSE;
 }
 
+template <std::size_t kSize>
+std::string_view whole(const unsigned char (&array)[kSize]) {
+  return {reinterpret_cast<const char*>(array), kSize};
+}
+
 std::string text_of(const std::string& name, std::initializer_list<variant> arguments = {}) {
   return call_export(libtandrel, name, result_kind::text, arguments).sval;
 }
@@ -59,33 +63,10 @@ int widget_system_initialize() {
   const bool counts_as_32bit = process_is_32bit();
   libtandrel = enigma_user::environment_get_variable("TEMP") +
                (counts_as_32bit ? "\\libtandrel32.dll" : "\\libtandrel64.dll");
-  const std::wstring path = widen(libtandrel);
-
-  {
-    // Creates the file or empties it; a failure only leaves the stream failed.
-    std::wofstream create(path.c_str(), std::ios::out | std::ios::trunc);
-  }
-
-  FILE* file = nullptr;
-  if (_wfopen_s(&file, path.c_str(), L"wb") == 0 && file) {
-    if (process_is_32bit()) {
-      std::fwrite(libtandrel32_dll, 1, sizeof libtandrel32_dll, file);
-    } else {
-      std::fwrite(libtandrel64_dll, 1, sizeof libtandrel64_dll, file);
-    }
-    std::fclose(file);
-    enigma_user::widget_set_owner(enigma_user::window_identifier());
-    return 1;
-  }
-
-  // The file could not be rewritten (another running copy may have it loaded). Loading
-  // whatever is there would run code nobody checked: only a file that holds exactly our
-  // image is used, and it is held against writers until the library has been loaded.
-  const bool is32 = process_is_32bit();
-  tandrel_binding::held_file_check existing(
-      path, is32 ? libtandrel32_dll : libtandrel64_dll,
-      is32 ? sizeof libtandrel32_dll : sizeof libtandrel64_dll);
-  if (!existing.identical()) libtandrel.clear();
+  const tandrel_binding::LibraryFile file(
+      widen(libtandrel), counts_as_32bit ? whole(libtandrel32_dll) : whole(libtandrel64_dll));
+  // Loading any other content would run code that nobody checked.
+  if (!file.holds_image()) libtandrel.clear();
   enigma_user::widget_set_owner(enigma_user::window_identifier());
   return 1;
 }

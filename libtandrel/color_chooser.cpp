@@ -26,17 +26,18 @@ UINT_PTR CALLBACK on_colour_dialog(HWND dialog, UINT message, WPARAM, LPARAM lpa
 // The chosen colour, or -1 for Cancel, Escape, the close box or a failure.
 double choose_colour(double initial, const char* title) {
   WideText wide_title = widen(title);
-  DialogScope scope(Decoration::kChooser);
   CHOOSECOLORW choose = {};
   choose.lStructSize = sizeof choose;
-  choose.hwndOwner = scope.owner();
   choose.rgbResult = colour_from_real(initial);
   choose.lpCustColors = g_custom_colours;
   choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
   choose.lCustData = (LPARAM)wide_title.c_str();
   choose.lpfnHook = on_colour_dialog;
-  if (!ChooseColorW(&choose)) return -1;
-  return (double)choose.rgbResult;
+  const BOOL chosen = run_dialog(Decoration::kChooser, [&](HWND owner) {
+    choose.hwndOwner = owner;
+    return ChooseColorW(&choose);
+  });
+  return chosen ? (double)choose.rgbResult : -1;
 }
 
 }  // namespace

@@ -3,35 +3,33 @@
 namespace tandrel {
 namespace {
 
-// One dialog at a time: the hook procedure has no other way to reach its scope.
-struct HookState {
-  Decoration decoration = Decoration::kMessageBox;
-  HWND owner = nullptr;
-  HICON icon = nullptr;
-  HWND dialog = nullptr;  // the window recognised as the dialog
-  bool placed = false;    // moved (and relabelled) at its first activation
-  HHOOK hook = nullptr;
-};
-HookState g_state;
+// A hook procedure has no other way to reach its scope.
+DialogScope* g_innermost = nullptr;
 
-bool owner_is_desktop() { return g_state.owner == GetDesktopWindow(); }
-
-// The dialog is the window created on this thread whose parent is the owner. A dialog
-// "owned" by the desktop window is created with no parent at all, so there the first
-// top-level window counts.
-bool is_the_dialog(const CREATESTRUCTW& create) {
-  if (create.style & WS_CHILD) return false;
-  if (create.hwndParent == g_state.owner) return true;
-  return owner_is_desktop() && create.hwndParent == nullptr;
+HWND top_level_window_of(HWND window) {
+  HWND root = GetAncestor(window, GA_ROOT);
+  return root ? root : window;
 }
 
-void keep_owner_enabled() {
-  if (!owner_is_desktop()) EnableWindow(g_state.owner, TRUE);
+// Moves the window so that its centre is on the point, each halving dropping the remainder.
+void centre_on(HWND window, LONG x, LONG y) {
+  RECT box;
+  GetWindowRect(window, &box);
+  const LONG width = box.right - box.left, height = box.bottom - box.top;
+  MoveWindow(window, x - width / 2, y - height / 2, width, height, TRUE);
 }
 
-void move_keeping_size(HWND window, const RECT& rect, POINT top_left) {
-  MoveWindow(window, top_left.x, top_left.y, rect.right - rect.left, rect.bottom - rect.top,
-             TRUE);
+void centre_over(HWND window, HWND owner) {
+  RECT over;
+  if (!GetWindowRect(owner, &over)) return;
+  centre_on(window, over.left + (over.right - over.left) / 2, over.top + (over.bottom - over.top) / 2);
+}
+
+// The script engine put the box's top-left corner on the owner's centre.
+void centre_on_own_corner(HWND window) {
+  RECT box;
+  GetWindowRect(window, &box);
+  centre_on(window, box.left, box.top);
 }
 
 void set_label(HWND button, ButtonSlot slot) {
@@ -72,88 +70,103 @@ void relabel_buttons(HWND box, ButtonSlot ok, ButtonSlot cancel) {
   relabel(box, IDRETRY, kSlotRetry);
 }
 
-void centre_over_owner(HWND dialog, const RECT& box) {
-  RECT owner;
-  GetWindowRect(g_state.owner, &owner);
-  move_keeping_size(dialog, box, centred_over(owner, box));
-}
-
-void decorate(HWND dialog) {
-  RECT box;
-  GetWindowRect(dialog, &box);
-  switch (g_state.decoration) {
-    case Decoration::kMessageBox:
-      relabel_buttons(dialog, kSlotOk, kSlotCancel);
-      centre_over_owner(dialog, box);
-      break;
-    case Decoration::kErrorBox:
-      relabel_buttons(dialog, kSlotAbort, kSlotIgnore);
-      centre_over_owner(dialog, box);
-      break;
-    case Decoration::kChooser:
-      centre_over_owner(dialog, box);
-      break;
-    case Decoration::kMaskedInputBox:
-      SendDlgItemMessageW(dialog, 1000, EM_SETPASSWORDCHAR, 0x25CF, 0);
-      InvalidateRect(GetDlgItem(dialog, 1000), nullptr, TRUE);
-      [[fallthrough]];
-    case Decoration::kInputBox:
-      move_keeping_size(dialog, box, moved_back_by_half(box));
-      break;
-  }
-  SendMessageW(dialog, WM_SETICON, ICON_SMALL, (LPARAM)g_state.icon);
-}
-
-LRESULT CALLBACK cbt_proc(int code, WPARAM wparam, LPARAM lparam) {
-  if (code == HCBT_CREATEWND) {
-    const CREATESTRUCTW* create = reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs;
-    bool chooser = g_state.decoration == Decoration::kChooser;
-    if (create && is_the_dialog(*create) && (chooser || !g_state.dialog)) {
-      g_state.dialog = (HWND)wparam;
-      g_state.placed = false;
-    }
-    keep_owner_enabled();
-  } else if (code == HCBT_ACTIVATE) {
-    if (g_state.dialog) keep_owner_enabled();
-    if (g_state.dialog && !g_state.placed) {
-      g_state.placed = true;
-      decorate(g_state.dialog);
-    }
-  }
-  return CallNextHookEx(g_state.hook, code, wparam, lparam);
-}
-
 }  // namespace
 
-POINT centred_over(const RECT& owner, const RECT& box) {
-  long owner_width = owner.right - owner.left, owner_height = owner.bottom - owner.top;
-  long box_width = box.right - box.left, box_height = box.bottom - box.top;
-  POINT top_left;
-  top_left.x = owner.left + owner_width / 2 - box_width / 2;
-  top_left.y = owner.top + owner_height / 2 - box_height / 2;
-  return top_left;
-}
-
-POINT moved_back_by_half(const RECT& box) {
-  POINT top_left;
-  top_left.x = box.left - (box.right - box.left) / 2;
-  top_left.y = box.top - (box.bottom - box.top) / 2;
-  return top_left;
-}
-
 DialogScope::DialogScope(Decoration decoration)
-    : owner_(resolve_dialog_owner()), icon_(owner_) {
-  g_state = HookState();
-  g_state.decoration = decoration;
-  g_state.owner = owner_;
-  g_state.icon = icon_.handle();
-  hook_ = SetWindowsHookExW(WH_CBT, cbt_proc, nullptr, GetCurrentThreadId());
-  g_state.hook = hook_;
+    : decoration_(decoration),
+      owner_(resolve_dialog_owner()),
+      top_level_owner_(top_level_window_of(owner_)),
+      icon_(owner_),
+      outer_(g_innermost),
+      window_hook_(WH_CBT, on_window_event),
+      message_hook_(WH_GETMESSAGE, on_message) {
+  g_innermost = this;
 }
 
 DialogScope::~DialogScope() {
-  if (hook_) UnhookWindowsHookEx(hook_);
-  g_state = HookState();
+  g_innermost = outer_;
+  // The system's dialogs post the quit again themselves, but no script engine promises to; a
+  // second post changes nothing.
+  if (ended_by_quit_) PostQuitMessage(quit_code_);
+}
+
+// While scopes nest, each one's hooks report the same event to the innermost: handling it again
+// changes nothing.
+LRESULT CALLBACK DialogScope::on_window_event(int code, WPARAM wparam, LPARAM lparam) {
+  if (g_innermost && code == HCBT_CREATEWND)
+    g_innermost->window_created((HWND)wparam, *reinterpret_cast<CBT_CREATEWNDW*>(lparam)->lpcs);
+  else if (g_innermost && code == HCBT_ACTIVATE)
+    g_innermost->window_activated();
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK DialogScope::on_message(int code, WPARAM wparam, LPARAM lparam) {
+  const MSG* message = reinterpret_cast<const MSG*>(lparam);
+  if (g_innermost && code == HC_ACTION && (wparam & PM_REMOVE) && message->message == WM_QUIT) {
+    g_innermost->ended_by_quit_ = true;
+    g_innermost->quit_code_ = (int)message->wParam;
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+// The dialog is the window created on this thread whose parent is the owner; the system gives
+// the dialog of a child window to that child's top-level window. A dialog "owned" by the desktop
+// window is created with no parent at all, so there the first top-level window counts.
+bool DialogScope::is_the_dialog(const CREATESTRUCTW& create) const {
+  if (create.style & WS_CHILD) return false;
+  if (create.hwndParent == owner_ || create.hwndParent == top_level_owner_) return true;
+  return owner_ == GetDesktopWindow() && create.hwndParent == nullptr;
+}
+
+void DialogScope::window_created(HWND window, const CREATESTRUCTW& create) {
+  if (is_the_dialog(create) && (decoration_ == Decoration::kChooser || !dialog_)) {
+    dialog_ = window;
+    decorated_ = false;
+  }
+  keep_owner_enabled();
+}
+
+void DialogScope::window_activated() {
+  if (!dialog_) return;
+  keep_owner_enabled();
+  if (decorated_) return;
+  decorated_ = true;
+  decorate();
+}
+
+void DialogScope::keep_owner_enabled() const {
+  if (owner_ == GetDesktopWindow()) return;
+  EnableWindow(owner_, TRUE);
+  if (top_level_owner_ != owner_) EnableWindow(top_level_owner_, TRUE);
+}
+
+void DialogScope::decorate() const {
+  switch (decoration_) {
+    case Decoration::kMessageBox:
+      relabel_buttons(dialog_, kSlotOk, kSlotCancel);
+      centre_over(dialog_, owner_);
+      break;
+    case Decoration::kErrorBox:
+      relabel_buttons(dialog_, kSlotAbort, kSlotIgnore);
+      centre_over(dialog_, owner_);
+      break;
+    case Decoration::kChooser:
+      centre_over(dialog_, owner_);
+      break;
+    case Decoration::kMaskedInputBox:
+      SendDlgItemMessageW(dialog_, 1000, EM_SETPASSWORDCHAR, 0x25CF, 0);
+      InvalidateRect(GetDlgItem(dialog_, 1000), nullptr, TRUE);
+      [[fallthrough]];
+    case Decoration::kInputBox:
+      centre_on_own_corner(dialog_);
+      break;
+  }
+  SendMessageW(dialog_, WM_SETICON, ICON_SMALL, (LPARAM)icon_.handle());
+}
+
+bool quit_is_pending() {
+  MSG message;
+  return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
 }
 
 }  // namespace tandrel

@@ -11,11 +11,18 @@ namespace {
 
 enum class FileForm { kOpen, kOpenMany, kSave };
 
-// Process-wide, set afresh by every call.
-wchar_t g_filter[kFilterUnits + 1];
-wchar_t g_name[kNameUnits];
-WideText g_folder;
-WideText g_title;
+// Puts the current directory back: Windows' open dialog moves it in spite of OFN_NOCHANGEDIR.
+class CurrentDirectoryKeeper {
+ public:
+  CurrentDirectoryKeeper() {
+    const DWORD units = GetCurrentDirectoryW(0, nullptr);
+    if (path_.resize(units)) GetCurrentDirectoryW(units, path_.data());
+  }
+  ~CurrentDirectoryKeeper() { SetCurrentDirectoryW(path_.c_str()); }
+
+ private:
+  WideText path_;
+};
 
 DWORD flags_of(FileForm form) {
   DWORD flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
@@ -28,32 +35,34 @@ DWORD flags_of(FileForm form) {
 // Escape, the close box, a failure, or a filter or name too long for its buffer.
 WideText choose(FileForm form, const char* filter, const char* name, const char* folder,
                 const char* title) {
-  g_folder = widen(folder);
+  WideText wide_folder = widen(folder);
   // A folder of MAX_PATH units or more names nothing that the dialog can open, and Wine's
   // dialog overruns its own buffers on one of a few thousand units (the process dies after
   // Cancel): such a folder goes as the empty one.
-  if (g_folder.size() >= MAX_PATH) g_folder = WideText();
-  g_title = widen(title);
-  bool fits = convert_filter(filter, g_filter);
-  fits = convert_initial_name(name, g_name) && fits;
-  if (!fits) return WideText();
+  if (wide_folder.size() >= MAX_PATH) wide_folder = WideText();
+  WideText wide_title = widen(title);
+  wchar_t pairs[kFilterUnits + 1];
+  wchar_t names[kNameUnits];
+  if (!convert_filter(filter, pairs) || !convert_initial_name(name, names)) return WideText();
 
-  DialogScope scope(Decoration::kChooser);
   OPENFILENAMEW dialog = {};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = scope.owner();
-  dialog.lpstrFilter = g_filter;
+  dialog.lpstrFilter = pairs;
   dialog.nFilterIndex = 1;
-  dialog.lpstrFile = g_name;
+  dialog.lpstrFile = names;
   dialog.nMaxFile = kNameUnits;
-  dialog.lpstrInitialDir = g_folder.c_str();
-  dialog.lpstrTitle = g_title.c_str();
+  dialog.lpstrInitialDir = wide_folder.c_str();
+  dialog.lpstrTitle = wide_title.c_str();
   dialog.Flags = flags_of(form);
-  BOOL chosen = form == FileForm::kSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  const BOOL chosen = run_dialog(Decoration::kChooser, [&](HWND owner) {
+    CurrentDirectoryKeeper directory;
+    dialog.hwndOwner = owner;
+    return form == FileForm::kSave ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  });
   if (!chosen) return WideText();
-  if (form == FileForm::kOpenMany) return join_chosen_files(g_name, dialog.nFileOffset);
-  g_name[kNameUnits - 1] = 0;
-  return WideText(g_name, length_of(g_name));
+  if (form == FileForm::kOpenMany) return join_chosen_files(names, dialog.nFileOffset);
+  names[kNameUnits - 1] = 0;
+  return WideText(names, length_of(names));
 }
 
 }  // namespace

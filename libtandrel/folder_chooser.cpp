@@ -36,21 +36,21 @@ int CALLBACK on_browser_event(HWND browser, UINT message, LPARAM, LPARAM data) {
 WideText choose_folder(const wchar_t* caption, const char* default_folder) {
   WideText folder = widen(default_folder);
   ComApartment com;  // the new-style browser needs COM on the calling thread
-  DialogScope scope(Decoration::kChooser);
   wchar_t display_name[MAX_PATH] = {};
   BROWSEINFOW browse = {};
-  browse.hwndOwner = scope.owner();
   browse.pszDisplayName = display_name;
   browse.lpszTitle = caption;
   browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_NONEWFOLDERBUTTON;
   browse.lpfn = on_browser_event;
   browse.lParam = (LPARAM)folder.c_str();
-  ItemList chosen(SHBrowseForFolderW(&browse));
-  if (!chosen.get()) return WideText();
-  wchar_t path[MAX_PATH] = {};
-  if (!SHGetPathFromIDListW(chosen.get(), path)) return WideText();
-  path[MAX_PATH - 1] = 0;
-  return with_trailing_backslash(path);
+  return run_dialog(Decoration::kChooser, [&](HWND owner) {
+    browse.hwndOwner = owner;
+    ItemList chosen(SHBrowseForFolderW(&browse));
+    wchar_t path[MAX_PATH] = {};
+    if (!chosen.get() || !SHGetPathFromIDListW(chosen.get(), path)) return WideText();
+    path[MAX_PATH - 1] = 0;
+    return with_trailing_backslash(path);
+  });
 }
 
 }  // namespace

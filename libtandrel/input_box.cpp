@@ -58,17 +58,15 @@ WideText evaluate(const WideText& expression, HWND owner) {
 // Shows the box and leaves its answer (UTF-8) in the shared result.
 const char* input_box(const WideText& prompt, const WideText& default_text, bool masked) {
   WideText title = caption_or(L"Input Query");
-  WideText answer;
-  {
-    ComApartment apartment;
-    DialogScope scope(masked ? Decoration::kMaskedInputBox : Decoration::kInputBox);
-    RECT owner;
-    if (!GetWindowRect(scope.owner(), &owner)) owner = RECT();
+  ComApartment apartment;
+  WideText answer = run_dialog(masked ? Decoration::kMaskedInputBox : Decoration::kInputBox, [&](HWND owner) {
+    RECT over;
+    if (!GetWindowRect(owner, &over)) over = RECT();
     WideText expression =
-        input_box_expression(prompt, title, default_text, centre_in_twips(owner.left, owner.right),
-                             centre_in_twips(owner.top, owner.bottom));
-    if (!expression.empty()) answer = evaluate(expression, scope.owner());
-  }
+        input_box_expression(prompt, title, default_text, centre_in_twips(over.left, over.right),
+                             centre_in_twips(over.top, over.bottom));
+    return expression.empty() ? WideText() : evaluate(expression, owner);
+  });
   return keep_utf8(g_result, answer);
 }
 

@@ -1,5 +1,6 @@
 #include "input_rules.h"
 
+#include <locale.h>
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -138,6 +139,14 @@ bool hex_number(const char* text, double* value) {
   return true;
 }
 
+// The C runtime writes and reads numbers with the decimal mark of the host's locale, which is
+// not ours to change; the box always has a point.
+char locale_decimal_mark() { return *localeconv()->decimal_point; }
+
+void replace_first(char* text, char from, char to) {
+  if (char* at = strchr(text, from)) *at = to;
+}
+
 // Length of the longest prefix that forms a decimal number: [sign] digits [. digits]
 // (at least one digit) [e [sign] digits]; 0 when there is none.
 size_t decimal_prefix(const char* text) {
@@ -187,6 +196,7 @@ void format_input_number(double value, char (&out)[kNumberTextUnits]) {
   // _snprintf, as MinGW's snprintf would add some 20 KB to the library.
   _snprintf(out, kNumberTextUnits - 1, "%f", clamp_input_number(value));
   out[kNumberTextUnits - 1] = 0;
+  replace_first(out, locale_decimal_mark(), '.');
   size_t n = strlen(out);
   if (!strchr(out, '.')) return;
   while (n > 0 && (out[n - 1] == '0' || out[n - 1] == '.')) {
@@ -212,8 +222,9 @@ double parse_input_number(const char* text) {
     // alone it would also take a 'd' exponent ("5d2" as 500). MinGW's own strtod would
     // add some 20 KB to the library.
     size_t length = decimal_prefix(text);
-    if (length == 0) return 0.0;
     Utf8Text number(text, length);
+    if (number.empty()) return 0.0;
+    replace_first(number.data(), '.', locale_decimal_mark());
     return clamp_input_number(atof(number.c_str()));
   }
   return clamp_input_number(negative ? -value : value);

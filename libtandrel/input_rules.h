@@ -9,7 +9,7 @@
 
 namespace tandrel {
 
-// Numbers go in and come out within this range.
+// Numbers go in and come out within this range, with a decimal point in every locale.
 constexpr double kInputLimit = 999999999999999.0;
 
 // One twip-per-pixel coordinate of the owner's centre: ((low + high) / 2) * 15, the

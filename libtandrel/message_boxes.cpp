@@ -8,12 +8,14 @@
 namespace tandrel {
 namespace {
 
-// Shows the box and returns MessageBoxW's answer, 0 when it could not be shown.
+// Shows the box and returns MessageBoxW's answer, 0 when it could not be shown or the host
+// is quitting.
 int show_box(const char* text, UINT style, const wchar_t* default_title, Decoration decoration) {
   WideText message = widen(text);
   WideText title = caption_or(default_title);
-  DialogScope scope(decoration);
-  return MessageBoxW(scope.owner(), message.c_str(), title.c_str(), style);
+  return run_dialog(decoration, [&](HWND owner) {
+    return MessageBoxW(owner, message.c_str(), title.c_str(), style);
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "child_process.h"
 #include "dialog_driver.h"
@@ -79,6 +80,11 @@ class ReadLock {
   HANDLE file_;
 };
 
+// Opens a file the way a starting copy does to write its library.
+Handle open_unshared(const std::wstring& path) {
+  return Handle(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, 0, nullptr));
+}
+
 ChildResult run_child(const std::string& scenario, const std::wstring& temp) {
   ChildProcess child(scenario, temp);
   return child.wait();
@@ -122,6 +128,21 @@ int run_scenario(const std::string& scenario) {
     start_up();
     report_line("owner", widget_get_owner());
     report_line("system", widget_get_system());
+  } else if (name == "start_beside_writer") {
+    // Another copy is half-way through the file when this one starts, and done soon after.
+    const std::wstring file = wide(environment_get_variable("TEMP")) + L"\\" + kFileName;
+    const std::string image = expected_file();
+    std::thread writer([&image, held = open_unshared(file)]() mutable {
+      DWORD written = 0;
+      for (const std::string& half : {image.substr(0, 1000), image.substr(1000)}) {
+        Sleep(100);  // the time that the writing takes
+        WriteFile(held.get(), half.data(), DWORD(half.size()), &written, nullptr);
+      }
+      held.reset();
+    });
+    start_up();
+    writer.join();
+    report_line("owner", widget_get_owner());
   } else if (name == "before_start") {
     report_line("system_before", widget_get_system());
     start_up();
@@ -292,6 +313,22 @@ TEST(StartUp, LockedDifferentFileIsRefused) {
   // The owner hand-over, widget_get_owner and widget_get_system each fail to load.
   EXPECT_EQ(child.out, repeated(kLoadFailure, 3));
   EXPECT_TRUE(file_or_missing(file) == different);
+}
+
+TEST(StartUp, AnotherCopyThatIsStillWritingIsWaitedOut) {
+  TempDir temp;
+  ChildResult child = run_child("start_beside_writer", temp.path());
+  ASSERT_EQ(child.exit_code, kChildFinished);
+  EXPECT_EQ(child.at("owner"), child.at("identifier"));
+  EXPECT_EQ(child.out, "");
+}
+
+TEST(StartUp, AWriterThatNeverFinishesIsGivenUpOn) {
+  TempDir temp;
+  const Handle writer = open_unshared(temp.file(kFileName));
+  ChildResult child = run_child("start", temp.path());
+  ASSERT_EQ(child.exit_code, kChildFinished);
+  EXPECT_EQ(child.out, repeated(kLoadFailure, 3));
 }
 
 // ---- engine functions --------------------------------------------------------------------

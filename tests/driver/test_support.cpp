@@ -1,11 +1,19 @@
 #include "test_support.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace tandrel_test {
 namespace {
 
+constexpr UINT kRunAction = WM_APP;
+
 LRESULT CALLBACK owner_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == kRunAction) {
+    const std::unique_ptr<std::function<void()>> action(reinterpret_cast<std::function<void()>*>(lparam));
+    (*action)();
+    return 0;
+  }
   return DefWindowProcW(hwnd, msg, wparam, lparam);
 }
 
@@ -37,9 +45,13 @@ OwnerWindow::OwnerWindow(int x, int y, int width, int height, HICON small_icon) 
 
 OwnerWindow::~OwnerWindow() { DestroyWindow(hwnd_); }
 
-std::string OwnerWindow::id_text() const {
-  return std::to_string((long long)(intptr_t)hwnd_);
+std::string OwnerWindow::id_text() const { return owner_text(hwnd_); }
+
+void OwnerWindow::post(std::function<void()> action) const {
+  PostMessageW(hwnd_, kRunAction, 0, reinterpret_cast<LPARAM>(new std::function<void()>(std::move(action))));
 }
+
+std::string owner_text(HWND window) { return std::to_string((long long)(intptr_t)window); }
 
 std::string bmp_image(int width, int height) {
   int row = (width * 3 + 3) & ~3;

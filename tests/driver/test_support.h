@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "files.h"
@@ -23,9 +24,16 @@ class OwnerWindow {
   // The handle as the library's owner text.
   std::string id_text() const;
 
+  // Runs `action` inside the window's procedure, as a host runs its own events there, and
+  // returns at once. For any thread.
+  void post(std::function<void()> action) const;
+
  private:
   HWND hwnd_ = nullptr;
 };
+
+// A window's handle as the library's owner text.
+std::string owner_text(HWND window);
 
 // A 24-bit BMP image of the given size (GDI+ reads it).
 std::string bmp_image(int width, int height);
