@@ -96,7 +96,7 @@ int ENIGMA_events() {
   update_globals();
 
 after_events:
-  if (enigma_user::keyboard_check_pressed(27)) enigma_user::game_end();
+  if (enigma_user::keyboard_check_pressed(enigma_user::vk_escape)) enigma_user::game_end();
   dispose_destroyed_instances();
   rooms_switch();
   set_room_speed(enigma_user::room_speed);

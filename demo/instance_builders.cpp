@@ -15,19 +15,7 @@ OBJ_obj_example* build_obj_example(int id, int x, int y) {
   i->visible = record.visible;
   i->solid = record.solid;
   i->persistent = record.persistent;
-  i->depth.init(float(record.depth), i);
-
-  i->instance_node = link_instance(i);
-  i->object_node = link_obj_instance(i, 0);
-  i->event_create_node = event_create->add_inst(i);
-  i->event_beginstep_node = event_beginstep->add_inst(i);
-  i->event_step_node = event_step->add_inst(i);
-  i->event_localsweep_node = event_localsweep->add_inst(i);
-  i->event_beforecollisionautomaticcollisionhandling_node =
-      event_beforecollisionautomaticcollisionhandling->add_inst(i);
-  i->event_endstep_node = event_endstep->add_inst(i);
-  i->event_particlesystemsupdate_node = event_particlesystemsupdate->add_inst(i);
-  i->event_alarm_node = event_alarm->add_inst(i);
+  i->activate();
   ++enigma_user::instance_count;
 
   i->x = x;
@@ -55,10 +43,9 @@ OBJ_obj_example* build_obj_example(int id, int x, int y) {
 template <class Speed>
 void assign_speed(Speed& target, const variant& saved) {
   const variant replaced = target.value;
-  if (saved.is_string())
-    target.value = saved.sval;
-  else
-    target.value = saved.rval;
+  target.value.rval = saved.rval;
+  target.value.type = saved.type;
+  if (saved.is_string()) target.value.sval = saved.sval;
   target.function(replaced);
 }
 
@@ -70,7 +57,7 @@ object_graphics* current_graphics() {
 
 object_basic* instance_create_id(int x, int y, int object_index, int id) {
   if (id >= maxid) maxid = id + 1;
-  if (object_index != 0) return nullptr;
+  if (object_index != 0 || instance_with_id(id)) return nullptr;
   return build_obj_example(id, x, y);
 }
 
@@ -86,7 +73,8 @@ void instance_change_inst(int object_index, bool perform_events, object_graphics
   const int id = inst->id;
 
   enigma_user::instance_destroy(id, perform_events);
-  if (object_index != 0) return;
+  // The id is still taken when this is called from the instance's own destroy event.
+  if (object_index != 0 || instance_with_id(id)) return;
 
   build_obj_example(id, int(x), int(y));
   auto* made = static_cast<OBJ_obj_example*>(*fetch_inst_iter_by_int(id));

@@ -7,23 +7,32 @@ namespace enigma {
 
 std::map<double, depth_layer, std::greater<double>> drawing_depths;
 
+namespace {
+// NaN would have no place in the layers' order.
+double whole_depth(double value) { return std::isnan(value) ? 0 : std::floor(value); }
+}  // namespace
+
 void depthv::init(double value, object_graphics* inst) {
+  remove();
   myinst = inst;
-  rval = std::floor(value);
+  rval = whole_depth(value);
   drawing_depths[rval].insts.push_back(inst);
+  in_layer = true;
 }
 
 void depthv::remove() {
-  auto layer = drawing_depths.find(rval);
-  if (layer == drawing_depths.end()) return;
-  auto& insts = layer->second.insts;
+  if (!in_layer) return;
+  in_layer = false;
+  auto& insts = drawing_depths[rval].insts;
   insts.erase(std::remove(insts.begin(), insts.end(), myinst), insts.end());
-  if (insts.empty()) drawing_depths.erase(layer);
+  if (insts.empty()) drawing_depths.erase(rval);
 }
 
 depthv& depthv::operator=(double value) {
-  remove();
-  init(value, myinst);
+  if (in_layer)
+    init(value, myinst);
+  else
+    rval = whole_depth(value);
   return *this;
 }
 

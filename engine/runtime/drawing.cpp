@@ -31,26 +31,18 @@ void draw_layers() {
   std::vector<object_graphics*> order;
   for (auto& layer : drawing_depths)
     for (object_graphics* inst : layer.second.insts) order.push_back(inst);
-  inst_iter* saved = instance_event_iterator;
   for (object_graphics* inst : order) {
-    inst_iter node(inst, nullptr, nullptr);
-    instance_event_iterator = &node;
+    if (!inst->depth.in_layer) continue;  // an earlier draw event took it out
+    temp_event_scope scope(inst);
     if (inst->myevent_draw_subcheck()) inst->myevent_draw();
   }
-  instance_event_iterator = saved;
 }
 
 void draw_gui() {
-  std::vector<object_basic*> insts;
-  for (auto& entry : instance_list) insts.push_back(entry.second);
-  inst_iter* saved = instance_event_iterator;
-  for (object_basic* inst : insts) {
-    inst_iter node(inst, nullptr, nullptr);
-    instance_event_iterator = &node;
-    auto* g = static_cast<object_graphics*>(inst);
-    if (g->myevent_drawgui_subcheck()) g->myevent_drawgui();
-  }
-  instance_event_iterator = saved;
+  for_each_instance([](object_basic* inst) {
+    auto* graphics = static_cast<object_graphics*>(inst);
+    if (graphics->myevent_drawgui_subcheck()) graphics->myevent_drawgui();
+  });
 }
 }  // namespace
 

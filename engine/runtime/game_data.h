@@ -56,7 +56,7 @@ void extensions_initialize();
 int ENIGMA_events();
 
 // Builds an instance of object `object_index` with the given id (no event runs); null for
-// an object index that names no object.
+// an object index that names no object, and for an id that is taken.
 object_basic* instance_create_id(int x, int y, int object_index, int id);
 
 // The dialog library's start-up, reached through the engine binding.

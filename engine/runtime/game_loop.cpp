@@ -88,20 +88,12 @@ void run_main_loop() {
 }
 
 void game_ending() {
-  std::vector<object_basic*> insts;
-  for (auto& entry : instance_list) insts.push_back(entry.second);
-  for (object_basic* inst : insts) {
-    temp_event_scope scope(inst);
+  for_each_instance([](object_basic* inst) {
     inst->myevent_roomend();
     inst->myevent_gameend();
-  }
-  insts.clear();
-  for (auto& entry : instance_list) insts.push_back(entry.second);
-  for (object_basic* inst : insts) {
-    inst->unlink();
-    cleanups.erase(inst);
-    delete inst;
-  }
+  });
+  for (const instance_map* list : {&instance_list, &instance_deactivated_list})
+    for (object_basic* inst : snapshot(*list)) inst->unlink();
   dispose_destroyed_instances();
 }
 

@@ -1,33 +1,23 @@
 #include "input.h"
 
-#include <cstring>
+#include <bitset>
 
 namespace enigma {
 namespace {
-bool keys_now[256];
-bool keys_last[256];
-bool valid(int key) { return key >= 0 && key < 256; }
+std::bitset<256> pressed_keys;
+bool valid(int key) { return key >= 0 && key < int(pressed_keys.size()); }
 }  // namespace
 
-void input_initialize() {
-  std::memset(keys_now, 0, sizeof keys_now);
-  std::memset(keys_last, 0, sizeof keys_last);
+void input_initialize() { pressed_keys.reset(); }
+
+void input_key_pressed(int key) {
+  if (valid(key)) pressed_keys.set(key);
 }
 
-void input_key_changed(int key, bool down) {
-  if (valid(key)) keys_now[key] = down;
-}
-
-void input_push() { std::memcpy(keys_last, keys_now, sizeof keys_now); }
+void input_push() { pressed_keys.reset(); }
 
 }  // namespace enigma
 
 namespace enigma_user {
-bool keyboard_check(int key) { return enigma::valid(key) && enigma::keys_now[key]; }
-bool keyboard_check_pressed(int key) {
-  return enigma::valid(key) && enigma::keys_now[key] && !enigma::keys_last[key];
-}
-bool keyboard_check_released(int key) {
-  return enigma::valid(key) && !enigma::keys_now[key] && enigma::keys_last[key];
-}
+bool keyboard_check_pressed(int key) { return enigma::valid(key) && enigma::pressed_keys[key]; }
 }  // namespace enigma_user

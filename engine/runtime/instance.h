@@ -14,6 +14,7 @@ struct object_planar;
 struct object_basic {
   int id = -4;            // a default-built instance (the dummy) names no instance
   int object_index = -4;
+  bool being_destroyed = false;  // from just before its destroy event on
 
   object_basic() = default;
   object_basic(int id, int object_index) : id(id), object_index(object_index) {}
@@ -92,6 +93,7 @@ struct object_timelines : object_planar {
 struct depthv {
   double rval = 0;
   object_graphics* myinst = nullptr;
+  bool in_layer = false;  // from init to remove; outside, an assignment only changes the number
   void init(double depth, object_graphics* inst);
   void remove();
   depthv& operator=(double depth);

@@ -49,10 +49,38 @@ void unlink_main(winstance_list_iterator* handle) {
 
 void winstance_list_iterator_delete(winstance_list_iterator* handle) { delete handle; }
 
-std::map<int, object_basic*> instance_deactivated_list;
+instance_map instance_deactivated_list;
+
+namespace {
+object_basic* find_in(const instance_map& list, int id) {
+  const auto entry = list.find(id);
+  return entry == list.end() ? nullptr : entry->second;
+}
+}  // namespace
+
+object_basic* instance_with_id(int id) {
+  object_basic* active = find_in(instance_list, id);
+  return active ? active : find_in(instance_deactivated_list, id);
+}
+
+std::vector<object_basic*> snapshot(const instance_map& list) {
+  std::vector<object_basic*> instances;
+  for (const auto& entry : list) instances.push_back(entry.second);
+  return instances;
+}
+
+void for_each_instance(void (*event)(object_basic*)) {
+  for (object_basic* inst : snapshot(instance_list)) {
+    if (find_in(instance_list, inst->id) != inst) continue;
+    temp_event_scope scope(inst);
+    event(inst);
+  }
+}
+
 std::set<object_basic*> cleanups;
 
 void instance_iter_queue_for_destroy(object_basic* inst) {
+  inst->being_destroyed = true;
   cleanups.insert(inst);
   --enigma_user::instance_count;
 }
@@ -85,10 +113,7 @@ object_basic* current_instance() {
 }
 
 iterator fetch_inst_iter_by_int(int x) {
-  if (x >= 100000) {
-    auto it = instance_list.find(x);
-    return iterator(it == instance_list.end() ? nullptr : it->second);
-  }
+  if (x >= 100000) return iterator(find_in(instance_list, x));
   if (x >= 0) {
     // Object indices; only the game's event system knows how many objects there are.
     if (!objects) return iterator();
@@ -117,8 +142,9 @@ namespace enigma_user {
 int instance_count = 0;
 
 void instance_destroy(int id, bool perform_destroy_event) {
-  enigma::object_basic* inst = enigma::fetch_instance_by_int(id);
-  if (!inst || enigma::cleanups.count(inst)) return;
+  enigma::object_basic* inst = id >= 100000 ? enigma::instance_with_id(id) : enigma::fetch_instance_by_int(id);
+  if (!inst || inst->being_destroyed) return;
+  inst->being_destroyed = true;
   if (perform_destroy_event) {
     enigma::temp_event_scope scope(inst);
     inst->myevent_destroy();
@@ -126,9 +152,7 @@ void instance_destroy(int id, bool perform_destroy_event) {
   inst->unlink();
 }
 
-void instance_destroy() {
-  if (enigma::object_basic* inst = enigma::current_instance()) instance_destroy(inst->id, true);
-}
+void instance_destroy() { instance_destroy(self); }
 
 bool instance_exists(int x) { return enigma::fetch_instance_by_int(x) != nullptr; }
 
@@ -150,31 +174,21 @@ namespace {
 bool names(int x, enigma::object_basic* inst) {
   return x == all || inst->id == x || inst->object_index == x || (x >= 0 && x < 100000 && inst->can_cast(x));
 }
-std::vector<enigma::object_basic*> snapshot(const std::map<int, enigma::object_basic*>& list) {
-  std::vector<enigma::object_basic*> out;
-  for (auto& entry : list) out.push_back(entry.second);
-  return out;
-}
 }  // namespace
 
 void instance_deactivate_all(bool notme) {
   enigma::object_basic* me = enigma::current_instance();
-  for (enigma::object_basic* inst : snapshot(enigma::instance_list)) {
+  for (enigma::object_basic* inst : enigma::snapshot(enigma::instance_list)) {
     if (notme && inst == me) continue;
     inst->deactivate();
     enigma::instance_deactivated_list.emplace(inst->id, inst);
   }
 }
 
-void instance_activate_all() {
-  for (enigma::object_basic* inst : snapshot(enigma::instance_deactivated_list)) {
-    inst->activate();
-    enigma::instance_deactivated_list.erase(inst->id);
-  }
-}
+void instance_activate_all() { instance_activate_object(all); }
 
 void instance_deactivate_object(int x) {
-  for (enigma::object_basic* inst : snapshot(enigma::instance_list)) {
+  for (enigma::object_basic* inst : enigma::snapshot(enigma::instance_list)) {
     if (!names(x, inst)) continue;
     inst->deactivate();
     enigma::instance_deactivated_list.emplace(inst->id, inst);
@@ -182,7 +196,7 @@ void instance_deactivate_object(int x) {
 }
 
 void instance_activate_object(int x) {
-  for (enigma::object_basic* inst : snapshot(enigma::instance_deactivated_list)) {
+  for (enigma::object_basic* inst : enigma::snapshot(enigma::instance_deactivated_list)) {
     if (!names(x, inst)) continue;
     inst->activate();
     enigma::instance_deactivated_list.erase(inst->id);

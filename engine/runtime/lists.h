@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "instance.h"
 
@@ -60,7 +61,17 @@ void unlink_main(winstance_list_iterator* handle);
 void winstance_list_iterator_delete(winstance_list_iterator* handle);
 
 // Deactivated instances, keyed by id.
-extern std::map<int, object_basic*> instance_deactivated_list;
+extern instance_map instance_deactivated_list;
+
+// The instance with that id, active or deactivated; null while the id is free.
+object_basic* instance_with_id(int id);
+
+// A list's instances as they are now, for a walk that changes the list.
+std::vector<object_basic*> snapshot(const instance_map& list);
+
+// Runs `event` with each active instance as the current one, in the order of their ids. An
+// instance that an earlier event of the walk destroyed or deactivated is passed over.
+void for_each_instance(void (*event)(object_basic*));
 
 // Instances unlinked during the step, deleted at its end.
 extern std::set<object_basic*> cleanups;
@@ -115,6 +126,7 @@ enum : int { self = -1, other = -2, all = -3, noone = -4, global = -5, local = -
 extern std::deque<int> instance_id;  // every linked id, in the order linked
 extern int instance_count;
 
+// Reaches a deactivated instance too; does nothing for one that is already being destroyed.
 void instance_destroy(int id, bool perform_destroy_event = true);
 void instance_destroy();  // the current instance
 bool instance_exists(int x);

@@ -84,7 +84,6 @@ bool same(const draw_command& a, const draw_command& b) {
 }
 
 std::vector<draw_command> frame, shown;
-bool shown_valid = false;
 
 void submit_begin(int client_w, int client_h, const viewport& port, int room_w, int room_h,
                   int clear_color) {
@@ -178,7 +177,7 @@ gl_context::gl_context(HWND window) : window_(window) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  shown_valid = false;
+  shown.clear();
 }
 
 gl_context::~gl_context() {
@@ -190,18 +189,16 @@ gl_context::~gl_context() {
 }
 
 void gl_context::swap() const {
-  if (!dc_) return;
-  if (shown_valid && frame.size() == shown.size() &&
-      std::equal(frame.begin(), frame.end(), shown.begin(), same)) {
-    return;
-  }
-  for (const draw_command& d : frame) submit(d);
-  SwapBuffers(dc_);
+  if (std::equal(frame.begin(), frame.end(), shown.begin(), shown.end(), same)) return;
   shown.swap(frame);
-  shown_valid = true;
+  show_last_frame();
 }
 
-void graphics_frame_lost() { shown_valid = false; }
+void gl_context::show_last_frame() const {
+  if (shown.empty()) return;
+  for (const draw_command& d : shown) submit(d);
+  SwapBuffers(dc_);
+}
 
 void graphics_begin_frame(int client_w, int client_h, const viewport& port, int room_w,
                           int room_h, int clear_color) {

@@ -21,6 +21,8 @@ class gl_context {
   // Shows the frame drawn since graphics_begin_frame; a frame equal to the one on the
   // screen is not drawn again.
   void swap() const;
+  // Puts the frame that was last shown on the screen again, for a window that lost it.
+  void show_last_frame() const;
 
  private:
   HWND window_;
@@ -32,8 +34,6 @@ class gl_context {
 // onto `port`.
 void graphics_begin_frame(int client_w, int client_h, const viewport& port, int room_w,
                           int room_h, int clear_color);
-// The window lost what it showed (painted over, exposed): the next frame is drawn in full.
-void graphics_frame_lost();
 void graphics_fill_rect(double x1, double y1, double x2, double y2, int color, double alpha);
 // Draws `image` onto the four corners (top-left, top-right, bottom-right, bottom-left).
 void graphics_draw_image(image_rgba& image, const double corners[8], int color, double alpha);

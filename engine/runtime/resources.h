@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "block_reader.h"
+
 namespace enigma {
 
 struct image_rgba {
@@ -59,9 +61,9 @@ bool load_resource_block(const std::vector<std::uint8_t>& block, std::string* er
 // The block appended to the file, without its trailer; empty when there is none.
 std::vector<std::uint8_t> read_appended_block(const std::wstring& path);
 
-// Reads the fonts part of a block at `at`; raises an engine message and loads no font
+// Reads the fonts part of a block; raises an engine message and loads no font
 // when the block holds another number of fonts than the game declares.
-bool exe_loadfonts(const std::uint8_t*& at, const std::uint8_t* end);
+void exe_loadfonts(BlockReader& in);
 
 // Reads the block named by `resource_file_path` ("$exe": this program).
 void load_resources();

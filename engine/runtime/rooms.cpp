@@ -56,12 +56,6 @@ std::vector<tile> room_tiles;
 namespace {
 roomstruct* current_room = nullptr;
 
-std::vector<object_basic*> main_list_snapshot() {
-  std::vector<object_basic*> out;
-  for (auto& entry : instance_list) out.push_back(entry.second);
-  return out;
-}
-
 void load_background(int i, const backstruct& b, int room_w, int room_h) {
   using namespace enigma_user;
   background_visible[i] = b.visible != 0;
@@ -108,14 +102,10 @@ void load_view(int i, const viewstruct& v) {
 }  // namespace
 
 void roomstruct::end() {
-  for (object_basic* inst : main_list_snapshot()) {
-    temp_event_scope scope(inst);
-    inst->myevent_roomend();
-  }
-  for (object_basic* inst : main_list_snapshot()) {
-    auto* planar = static_cast<object_planar*>(inst);
-    if (!planar->persistent) enigma_user::instance_destroy(inst->id, false);
-  }
+  for_each_instance([](object_basic* inst) { inst->myevent_roomend(); });
+  for (const instance_map* list : {&instance_list, &instance_deactivated_list})
+    for (object_basic* inst : snapshot(*list))
+      if (!static_cast<object_planar*>(inst)->persistent) enigma_user::instance_destroy(inst->id, false);
 }
 
 void roomstruct::gotome(bool gamestart) {
@@ -138,7 +128,7 @@ void roomstruct::gotome(bool gamestart) {
 
   std::vector<object_basic*> built;
   for (const inst& entry : instances) {
-    if (fetch_instance_by_int(entry.id)) continue;
+    if (instance_with_id(entry.id)) continue;
     if (object_basic* made = instance_create_id(entry.x, entry.y, entry.obj, entry.id))
       built.push_back(made);
   }
@@ -151,10 +141,7 @@ void roomstruct::gotome(bool gamestart) {
     }
   }
   if (createcode) createcode();
-  for (object_basic* inst : main_list_snapshot()) {
-    temp_event_scope scope(inst);
-    inst->myevent_roomstart();
-  }
+  for_each_instance([](object_basic* inst) { inst->myevent_roomstart(); });
 }
 
 void rooms_load() {

@@ -56,7 +56,8 @@ struct roomstruct {
   // then pre-creation code, create events, (first room) game-start events, creation code
   // and room-start events.
   void gotome(bool gamestart = false);
-  // Leaves the room: room-end events, then every non-persistent instance is destroyed.
+  // Leaves the room: room-end events, then every non-persistent instance is destroyed,
+  // deactivated ones too.
   void end();
 };
 

@@ -1,7 +1,6 @@
 #include "window.h"
 
 #include <memory>
-#include <vector>
 
 #include "game_data.h"
 #include "input.h"
@@ -70,15 +69,6 @@ class game_window {
 std::unique_ptr<game_window> the_window;
 bool focused = false;
 
-void run_close_button_events() {
-  std::vector<object_basic*> insts;
-  for (auto& entry : instance_list) insts.push_back(entry.second);
-  for (object_basic* inst : insts) {
-    temp_event_scope scope(inst);
-    inst->myevent_closebutton();
-  }
-}
-
 void set_client_size(HWND hwnd, int w, int h) {
   const DWORD style = DWORD(GetWindowLongW(hwnd, GWL_STYLE));
   RECT rect = {0, 0, w, h};
@@ -93,7 +83,7 @@ void set_client_size(HWND hwnd, int w, int h) {
 LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CLOSE:
-      run_close_button_events();
+      for_each_instance([](object_basic* inst) { inst->myevent_closebutton(); });
       if (treatCloseAsEscape) PostQuitMessage(0);
       return 0;
     case WM_SETFOCUS:
@@ -104,17 +94,17 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      input_key_changed(int(wparam), true);
+      if (!(HIWORD(lparam) & KF_REPEAT)) input_key_pressed(int(wparam));
       break;
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-      input_key_changed(int(wparam), false);
-      break;
-    case WM_PAINT:
-      graphics_frame_lost();
-      break;
+    case WM_PAINT: {
+      // No step may come for a long while: the game can be waiting in a dialog.
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      if (gl_context* context = graphics_context()) context->show_last_frame();
+      EndPaint(window, &paint);
+      return 0;
+    }
     case WM_ERASEBKGND: {
-      graphics_frame_lost();
       RECT rect;
       GetClientRect(window, &rect);
       HBRUSH brush = CreateSolidBrush(COLORREF(windowColor));
@@ -122,16 +112,9 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       DeleteObject(brush);
       return 1;
     }
-    case WM_SIZE: {
-      graphics_frame_lost();
-      std::vector<object_basic*> insts;
-      for (auto& entry : instance_list) insts.push_back(entry.second);
-      for (object_basic* inst : insts) {
-        temp_event_scope scope(inst);
-        static_cast<object_graphics*>(inst)->myevent_drawresize();
-      }
+    case WM_SIZE:
+      for_each_instance([](object_basic* inst) { static_cast<object_graphics*>(inst)->myevent_drawresize(); });
       return 0;
-    }
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

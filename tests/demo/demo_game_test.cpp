@@ -259,6 +259,103 @@ TEST_F(GameTest, UnlinkOfADeactivatedInstanceOnlyQueuesIt) {
   EXPECT_EQ(enigma_user::instance_count, 1);
 }
 
+TEST_F(GameTest, ADestroyEventThatDestroysItsOwnInstanceRunsOnce) {
+  for (bool again_with_event : {true, false}) {
+    int events = 0;
+    bool deleted = false;
+    auto* doomed = new probe(200001);
+    doomed->deleted = &deleted;
+    doomed->on_destroy = [&](probe* self) {
+      if (++events == 1) enigma_user::instance_destroy(self->id, again_with_event);
+    };
+    enigma_user::instance_destroy(200001);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(enigma_user::instance_count, 1);
+    EXPECT_EQ(enigma::objects[0].count, 1);
+    enigma::dispose_destroyed_instances();
+    EXPECT_TRUE(deleted);
+  }
+}
+
+TEST_F(GameTest, ADeactivatedInstanceCanBeDestroyed) {
+  int events = 0;
+  (new probe(200001))->on_destroy = [&](probe*) { ++events; };
+  enigma_user::instance_deactivate_all(false);
+  enigma_user::instance_destroy(200001);
+  enigma_user::instance_activate_all();
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(main_list_ids(), std::vector<int>{100001});
+  EXPECT_EQ(enigma_user::instance_count, 1);
+}
+
+TEST_F(GameTest, EnteringTheRoomWhileItsInstanceIsDeactivatedLeavesOne) {
+  for (bool persistent : {false, true}) {
+    SCOPED_TRACE(persistent);
+    instance(100001)->persistent = persistent;
+    instance(100001)->alarm[0] = 3.0;
+    enigma_user::instance_deactivate_all(false);
+    enigma_user::room_goto(0);
+    enigma::ENIGMA_events();
+    enigma_user::instance_activate_all();
+    ASSERT_EQ(ids_in(*enigma::event_step), std::vector<int>{100001});
+    EXPECT_EQ(enigma_user::instance_count, 1);
+    // A persistent one is kept; any other ends with its room and is built anew.
+    EXPECT_EQ(instance(100001)->alarm.rval, persistent ? 3 : 10);
+  }
+}
+
+TEST_F(GameTest, NoBuilderGivesAnIdASecondInstance) {
+  ASSERT_EQ(enigma::instance_create_id(0, 0, 0, 100001), nullptr);
+  // The id of an instance is still taken while its destroy event runs.
+  auto* changing = new probe(200001);
+  changing->object_index = 1;
+  changing->on_destroy = [](probe*) { enigma_user::instance_change(0, false); };
+  enigma_user::instance_destroy(200001);
+  EXPECT_EQ(ids_in(*enigma::event_step), std::vector<int>{100001});
+}
+
+TEST_F(GameTest, TheGamesEndDeletesDeactivatedInstancesToo) {
+  static bool deleted;
+  (new probe(200001))->deleted = &deleted;
+  enigma_user::instance_deactivate_all(false);
+  enigma::game_ending();
+  EXPECT_TRUE(deleted);
+}
+
+TEST_F(GameTest, AssigningTheDepthPutsNoAbsentInstanceIntoALayer) {
+  OBJ_obj_example* deactivated = instance(100001);
+  OBJ_obj_example* destroyed = new probe(200001);
+  enigma_user::instance_deactivate_object(100001);
+  enigma_user::instance_destroy(200001);
+  for (enigma::object_locals* absent :
+       std::vector<enigma::object_locals*>{deactivated, destroyed, &enigma::ldummy}) {
+    absent->depth = 5.5;
+    EXPECT_EQ(double(absent->depth), 5);
+    EXPECT_TRUE(enigma::drawing_depths.empty()) << absent->id;
+  }
+}
+
+TEST_F(GameTest, ChangeAndCopyCarryTheWholeValueOfASpeed) {
+  auto* other = new other_object(100050);
+  other->hspeed = 3;
+  other->hspeed.value = "fast";
+  other->vspeed.value = "left over";
+  other->vspeed = 4;
+  enigma::instance_change_inst(0, false, other);
+  const int copy_id = enigma::maxid;
+  {
+    enigma::temp_event_scope scope(instance(100050));
+    enigma_user::instance_copy(false);
+  }
+  for (OBJ_obj_example* made : {instance(100050), instance(copy_id)}) {
+    EXPECT_EQ(made->hspeed.value, "fast");
+    EXPECT_EQ(made->hspeed.value.rval, 3);
+    EXPECT_EQ(made->vspeed.value, 4);
+    EXPECT_EQ(made->vspeed.value.sval, "");
+    EXPECT_EQ(made->speed, 5);
+  }
+}
+
 TEST_F(GameTest, BeginStepAdvancesTheImageIndex) {
   struct Case { float speed, index, want; };
   const Case cases[] = {{-1, 0, 3}, {0.5f, 3.5f, 0}, {1, 1, 2}, {0, 2, 2}};
@@ -336,10 +433,9 @@ TEST_F(GameTest, ARoomSwitchCutsTheStepShortButRunsTheTail) {
   auto* a = new probe(200001);
   new probe(200002);
   a->on_beginstep = [](probe*) { enigma_user::room_goto(0); };
-  enigma::input_key_changed(27, true);  // Escape is also tested at the tail
+  enigma::input_key_pressed(27);  // Escape is also tested at the tail
   enigma_user::room_speed = 45;        // and the room speed applied
   enigma::ENIGMA_events();
-  enigma::input_key_changed(27, false);
   enigma::input_push();
   EXPECT_EQ(event_log, std::vector<std::string>{"200001 beginstep"});
   EXPECT_EQ(enigma::room_switching_id, -1);
@@ -351,9 +447,8 @@ TEST_F(GameTest, ARoomSwitchCutsTheStepShortButRunsTheTail) {
 
 TEST_F(GameTest, EmptyRoomStepStillRunsTheTail) {
   enigma_user::instance_destroy(100001, false);
-  enigma::input_key_changed(27, true);
+  enigma::input_key_pressed(27);
   enigma::ENIGMA_events();
-  enigma::input_key_changed(27, false);
   enigma::input_push();
   EXPECT_TRUE(enigma::cleanups.empty());
   EXPECT_TRUE(enigma::game_isending);

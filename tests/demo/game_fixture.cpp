@@ -18,9 +18,6 @@ void start_game() {
 
 void end_game() {
   enigma::game_ending();
-  while (!enigma::instance_deactivated_list.empty())
-    enigma::instance_deactivated_list.begin()->second->unlink();
-  enigma::dispose_destroyed_instances();
   enigma_user::instance_id.clear();
   enigma_user::instance_count = 0;
   enigma::maxid = 100002;
@@ -77,6 +74,14 @@ variant probe::myevent_localsweep() {
 }
 variant probe::myevent_endstep() {
   log(id, "endstep");
+  return variant();
+}
+variant probe::myevent_destroy() {
+  if (on_destroy) on_destroy(this);
+  return variant();
+}
+variant probe::myevent_draw() {
+  if (on_draw) on_draw(this);
   return variant();
 }
 

@@ -32,7 +32,7 @@ std::vector<int> main_list_ids();
 // obj_example with its events recorded and open to the test.
 extern std::vector<std::string> event_log;
 struct probe : enigma::OBJ_obj_example {
-  std::function<void(probe*)> on_beginstep, on_step;
+  std::function<void(probe*)> on_beginstep, on_step, on_destroy, on_draw;
   bool* deleted = nullptr;
   explicit probe(int id);  // linked like a new instance
   ~probe() override;
@@ -41,6 +41,8 @@ struct probe : enigma::OBJ_obj_example {
   variant myevent_step() override;
   variant myevent_localsweep() override;
   variant myevent_endstep() override;
+  variant myevent_destroy() override;
+  variant myevent_draw() override;
 };
 
 }  // namespace demo_test

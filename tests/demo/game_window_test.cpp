@@ -6,40 +6,44 @@
 
 #include <string>
 
+#include "dialog_driver.h"
+#include "files.h"
 #include "game_classes.h"
 #include "game_data.h"
+#include "game_fixture.h"
 #include "game_loop.h"
+#include "input.h"
+#include "libtandrel.h"
 #include "window.h"
 
 namespace {
 
-// A fresh %TEMP% for the library file that the start-up writes.
-class private_temp {
- public:
-  private_temp() {
-    wchar_t base[MAX_PATH];
-    GetTempPathW(MAX_PATH, base);
-    path_ = std::wstring(base) + L"tandrel-game-" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(path_.c_str(), nullptr);
-    SetEnvironmentVariableW(L"TEMP", path_.c_str());
-  }
-  ~private_temp() {
-    // The library stays loaded until the process ends; what cannot go now is left.
-    DeleteFileW((path_ + L"\\libtandrel32.dll").c_str());
-    RemoveDirectoryW(path_.c_str());
-  }
+using namespace tandrel_test;
 
- private:
-  std::wstring path_;
-};
+constexpr COLORREF kRoomGrey = 0xC0C0C0;
 
 class GameWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    SetEnvironmentVariableW(L"TEMP", temp_.path().c_str());
     ASSERT_TRUE(enigma::window_initialize());
     ASSERT_TRUE(enigma::initialize_everything());
     // Keep the dialog tour from starting while the window is examined.
-    static_cast<enigma::OBJ_obj_example*>(enigma::fetch_instance_by_int(100001))->alarm[0] = -1.0;
+    demo_test::instance(100001)->alarm[0] = -1.0;
+  }
+  static COLORREF pixel(int x, int y) {
+    HDC dc = GetDC(enigma::hWnd);
+    const COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(enigma::hWnd, dc);
+    return color;
+  }
+  // The window shows its first frames only once the display has mapped it.
+  static bool step_until_the_room_shows() {
+    return wait_until([] {
+      enigma::handle_messages(nullptr);
+      enigma::ENIGMA_events();
+      return pixel(100, 100) == kRoomGrey;
+    });
   }
   void TearDown() override {
     enigma::game_ending();
@@ -58,7 +62,7 @@ class GameWindow : public ::testing::Test {
     enigma_user::game_end();
   }
   static bool timed_out;
-  private_temp temp_;
+  TempDir temp_;  // for the library file that the start-up writes
 };
 bool GameWindow::timed_out = false;
 
@@ -83,15 +87,7 @@ TEST_F(GameWindow, TitleStyleSizeAndFirstFrame) {
   EXPECT_EQ(client.right - client.left, 640);
   EXPECT_EQ(client.bottom - client.top, 480);
 
-  // The window shows its first frames only once the display has mapped it: step until the
-  // room's grey shows, within a generous deadline.
-  HDC dc = GetDC(window);
-  const DWORD deadline = GetTickCount() + 20000;
-  do {
-    enigma::handle_messages(nullptr);
-    enigma::ENIGMA_events();
-    Sleep(30);
-  } while (GetPixel(dc, 100, 100) != 0xC0C0C0 && GetTickCount() < deadline);
+  ASSERT_TRUE(step_until_the_room_shows());
   // bkg_example stretched 4 x over the room: its clear top-left quarter shows the room's
   // grey; its coloured quarters meet at the middle of the window.
   struct Probe { int x, y, colour; };
@@ -101,7 +97,7 @@ TEST_F(GameWindow, TitleStyleSizeAndFirstFrame) {
       {500, 400, 0x46963C}, {324, 244, 0x46963C},
   };
   for (const Probe& p : probes)
-    EXPECT_EQ(hex(int(GetPixel(dc, p.x, p.y))), hex(p.colour)) << p.x << "," << p.y;
+    EXPECT_EQ(hex(int(pixel(p.x, p.y))), hex(p.colour)) << p.x << "," << p.y;
 
   // Without automatic redraw a step draws nothing.
   enigma_user::automatic_redraw = false;
@@ -109,9 +105,8 @@ TEST_F(GameWindow, TitleStyleSizeAndFirstFrame) {
   enigma::ENIGMA_events();
   enigma::handle_messages(nullptr);
   Sleep(100);
-  EXPECT_EQ(hex(int(GetPixel(dc, 100, 100))), hex(0xC0C0C0));
+  EXPECT_EQ(hex(int(pixel(100, 100))), hex(0xC0C0C0));
   enigma_user::automatic_redraw = true;
-  ReleaseDC(window, dc);
 }
 
 TEST_F(GameWindow, CloseBoxEndsTheLoop) {
@@ -123,6 +118,72 @@ TEST_F(GameWindow, EscapeEndsTheLoop) {
   PostMessageW(enigma::hWnd, WM_KEYDOWN, VK_ESCAPE, 1);
   EXPECT_TRUE(loop_ends_by_itself(20000));
   EXPECT_TRUE(enigma::game_isending);
+}
+
+TEST_F(GameWindow, EveryNewPressCountsOnceAndAutoRepeatNever) {
+  struct Key { UINT message; LPARAM state; };
+  const Key down = {WM_KEYDOWN, 0x00000001}, repeat = {WM_KEYDOWN, 0x40000001},
+            up = {WM_KEYUP, LPARAM(0xC0000001)}, focus_lost = {WM_KILLFOCUS, 0};
+  const struct {
+    const char* name;
+    std::vector<Key> keys;
+    bool pressed;
+  } steps[] = {
+      {"tapped between two steps", {down, up}, true},
+      {"nothing since", {}, false},
+      {"pressed and held", {down, repeat}, true},
+      {"still held", {repeat}, false},
+      {"released and pressed again", {up, down}, true},
+      {"released in another window, pressed again here", {focus_lost, down}, true},
+      {"released", {up}, false},
+      {"held since it closed a dialog", {repeat}, false},
+  };
+  for (const auto& step : steps) {
+    for (const Key& key : step.keys) SendMessageW(enigma::hWnd, key.message, 'A', key.state);
+    EXPECT_EQ(enigma_user::keyboard_check_pressed('A'), step.pressed) << step.name;
+    enigma::input_push();
+  }
+}
+
+TEST_F(GameWindow, TheRoomShowsAgainWhileTheGameWaitsInADialog) {
+  ASSERT_TRUE(step_until_the_room_shows());
+  // A redraw, as opposed to the last frame shown again, would paint this.
+  enigma_user::background_color = 0x0000FF;
+  std::string large;
+  for (int line = 0; line < 18; ++line) large += "This box covers most of the room, from one side to the other.\n";
+  const int x = 220, y = 140;  // under the large box, clear of the small one
+  DialogDriver driver({
+      press(IDOK, [&](HWND, DialogInfo& box) {
+        POINT covered = {x, y};
+        ClientToScreen(enigma::hWnd, &covered);
+        EXPECT_TRUE(PtInRect(&box.rect, covered));
+      }),
+      press(IDOK, [&](HWND, DialogInfo&) {
+        EXPECT_TRUE(wait_until([&] { return pixel(x, y) == kRoomGrey; }, 20000)) << hex(pixel(x, y));
+      }),
+  });
+  enigma_user::show_message(large);
+  enigma_user::show_message("small");
+}
+
+TEST_F(GameWindow, AnInstanceThatLeavesDuringTheDrawWalkIsNotDrawn) {
+  std::vector<int> drawn;
+  for (int id : {200001, 200002, 200003, 200004})
+    (new demo_test::probe(id))->on_draw = [&](demo_test::probe* self) {
+      drawn.push_back(self->id);
+      enigma_user::instance_destroy(200002);
+      enigma_user::instance_deactivate_object(200003);
+    };
+  enigma::ENIGMA_events();
+  EXPECT_EQ(drawn, (std::vector<int>{200001, 200004}));
+}
+
+// Were the tour's error box to end the process instead, this case would leave no report.
+TEST_F(GameWindow, ClosingItInMidTourEndsTheGameThroughItsOwnEnding) {
+  demo_test::instance(100001)->alarm[0] = 1.0;
+  DialogDriver driver(act([](HWND, DialogInfo&) { press_close_box(enigma::hWnd); }));
+  EXPECT_TRUE(loop_ends_by_itself(60000));
+  EXPECT_TRUE(enigma::game_isending) << "the tour ran to its end";
 }
 
 TEST_F(GameWindow, KeepsSteppingWithoutTheFocus) {

@@ -78,6 +78,15 @@ TEST_F(TourCase, EscapeDuringTheCountdownEndsTheGameWithoutADialog) {
   EXPECT_EQ(result.exit_code, 0);
 }
 
+TEST_F(TourCase, ClosingTheGameWindowInMidTourLeavesNothingToAnswer) {
+  tour::TourResult result = run(Scenario::kClose);
+  ASSERT_TRUE(result.error.empty()) << u8(result.error);
+  std::vector<Expected> first = confirmed_tour(picks_);
+  first.resize(5);  // up to and with the first question
+  check_tour(result, first);
+  EXPECT_EQ(result.exit_code, 0);
+}
+
 TEST_F(TourCase, IconPngInTheWorkingFolderIsEveryDialogsIcon) {
   add_icon();
   tour::TourResult result = run(Scenario::kCancel);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "alarm.h"
@@ -17,6 +20,17 @@
 #include "window.h"
 
 extern std::vector<std::string> raised_messages;
+
+static std::size_t largest_allocation = 0;
+
+// Not inlined, or the compiler takes the two for a mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  largest_allocation = std::max(largest_allocation, size);
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace {
 
@@ -105,6 +119,8 @@ TEST(DepthLayers, FloorOfTheDepthAndDeepestFirst) {
   a.depth = 10;  // moves between layers
   EXPECT_EQ(drawing_depths.count(-1), 0u);
   EXPECT_EQ(drawing_depths[10].insts, (std::vector<object_graphics*>{&b, &a}));
+  c.depth = std::nan("");  // has no place in the order: counts as 0
+  EXPECT_EQ(drawing_depths[0].insts, std::vector<object_graphics*>{&c});
   a.depth.remove();
   b.depth.remove();
   c.depth.remove();
@@ -191,7 +207,10 @@ TEST(SpriteCorners, OriginScaleAndCounterClockwiseTurn) {
 
 // A block as the packer writes it.
 struct block_writer {
-  std::vector<std::uint8_t> bytes{'T', 'R', 'B', '1'};
+  std::vector<std::uint8_t> bytes;
+  block_writer() {
+    for (char c : {'T', 'R', 'B', '1'}) bytes.push_back(c);
+  }
   void u32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(v >> (8 * i)));
   }
@@ -269,6 +288,57 @@ TEST(ResourceBlock, RejectsDamagedBlocks) {
   block[30] ^= 0xFF;  // inside the first packed subimage
   clear_resources();
   EXPECT_FALSE(load_resource_block(block, nullptr));
+}
+
+std::string error_of(const std::vector<std::uint8_t>& block) {
+  std::string error;
+  EXPECT_FALSE(load_resource_block(block, &error));
+  return error;
+}
+
+TEST(ResourceBlock, NamesTheFirstThingThatIsWrong) {
+  rawfontcount = 1;
+  const std::vector<std::uint8_t> whole = sample_block(1);
+  for (std::size_t size = 4; size < whole.size(); ++size)
+    EXPECT_EQ(error_of({whole.begin(), whole.begin() + size}), "the block is cut short") << size;
+
+  const struct {
+    std::size_t offset;
+    const char* error;
+  } flips[] = {
+      {15, "an image has an impossible size"},  // the sprite's width
+      {12, "an image's data is damaged"},       // ... no longer fits its pixels
+      {40, "an image's data is damaged"},       // inside the first packed subimage
+  };
+  for (const auto& flip : flips) {
+    std::vector<std::uint8_t> block = whole;
+    block[flip.offset] ^= 0xFF;
+    EXPECT_EQ(error_of(block), flip.error) << flip.offset;
+  }
+
+  block_writer with_a_sound;
+  for (int field : {0, 1, 0, 0, 0}) with_a_sound.u32(field);
+  EXPECT_EQ(error_of(with_a_sound.bytes), "sounds are not supported");
+}
+
+TEST(ResourceBlock, MemoryFollowsTheDataNotTheClaimedSize) {
+  block_writer claim;  // one sprite with one subimage of 1 GiB
+  for (int field : {1, 3, 16384, 16384, 0, 0, 1}) claim.u32(field);
+  largest_allocation = 0;
+  EXPECT_EQ(error_of(claim.bytes), "the block is cut short");
+  claim.packed({1, 2, 3, 4});
+  EXPECT_EQ(error_of(claim.bytes), "an image's data is damaged");
+  EXPECT_LT(largest_allocation, 1u << 20);
+
+  // A large image that is really there still loads.
+  rawfontcount = 0;
+  const std::vector<std::uint8_t> pixels(1000 * 1000 * 4, 7);
+  block_writer large;
+  for (int field : {0, 0, 1, 0, 1000, 1000}) large.u32(field);
+  large.packed(pixels);
+  for (int field : {0, 0}) large.u32(field);
+  ASSERT_TRUE(load_resource_block(large.bytes, nullptr));
+  EXPECT_TRUE(background_get(0)->pixels == pixels);
 }
 
 }  // namespace

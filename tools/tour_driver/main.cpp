@@ -3,7 +3,7 @@
 //   tour_driver --game PATH [--dir FOLDER] [--temp FOLDER] [--scenario NAME]
 //               [--shots FOLDER] [--files FOLDER] [--timeout SECONDS]
 //
-// Scenarios: confirm (the default), cancel, abort, escape. Prints one line per window and
+// Scenarios: confirm (the default), cancel, abort, escape, close. Prints one line per window and
 // the game's console output, saves a PNG of each window under --shots, and ends with the
 // game's exit code.
 #include <windows.h>
@@ -27,7 +27,7 @@ void print_line(const std::string& line) {
 int usage(const char* why) {
   std::fprintf(stderr,
                "tour_driver: %s\nusage: tour_driver --game PATH [--dir FOLDER] [--temp FOLDER]"
-               " [--scenario confirm|cancel|abort|escape] [--shots FOLDER] [--files FOLDER]"
+               " [--scenario confirm|cancel|abort|escape|close] [--shots FOLDER] [--files FOLDER]"
                " [--timeout SECONDS]\n",
                why);
   return 2;

@@ -13,7 +13,7 @@ const wchar_t kPickSecond[] = L"pick-b.png";
 
 namespace {
 
-bool confirming(Scenario s) { return s == Scenario::kConfirm || s == Scenario::kAbort; }
+bool confirming(Scenario s) { return s != Scenario::kCancel && s != Scenario::kEscape; }
 
 bool has_button(const TourWindow& window, int id) {
   std::vector<int> ids = window.info.button_ids();
@@ -33,6 +33,11 @@ bool is_error_box(const TourWindow& window) {
 }
 
 void answer_message(const AnswerContext& context, HWND dialog, TourWindow& window) {
+  if (context.scenario == Scenario::kClose && has_button(window, IDYES)) {
+    window.answer = "close the game window";
+    automation::press_close_box(window.info.owner);
+    return;
+  }
   if (is_error_box(window)) {
     press(dialog, window, context.scenario == Scenario::kAbort ? IDOK : IDCANCEL);
     return;
@@ -99,7 +104,7 @@ void answer_folder(const AnswerContext& context, HWND dialog, TourWindow& window
 }  // namespace
 
 bool parse_scenario(const std::string& name, Scenario* scenario) {
-  for (Scenario s : {Scenario::kConfirm, Scenario::kCancel, Scenario::kAbort, Scenario::kEscape})
+  for (Scenario s : {Scenario::kConfirm, Scenario::kCancel, Scenario::kAbort, Scenario::kEscape, Scenario::kClose})
     if (name == scenario_name(s)) {
       *scenario = s;
       return true;
@@ -113,6 +118,7 @@ const char* scenario_name(Scenario scenario) {
     case Scenario::kCancel: return "cancel";
     case Scenario::kAbort: return "abort";
     case Scenario::kEscape: return "escape";
+    case Scenario::kClose: return "close";
   }
   return "?";
 }

@@ -14,7 +14,8 @@ enum class Scenario {
   kConfirm,  // every box confirmed, "Ignore" in the error box, answers given
   kCancel,   // every box refused or cancelled, "Ignore" in the error box
   kAbort,    // as confirm, but "Abort" in the error box
-  kEscape,   // Escape to the game window as soon as it exists; any box refused
+  kEscape,   // one tap of Escape as soon as the game window exists; any box refused
+  kClose,    // as confirm, but the game window is closed while the first question is open
 };
 
 bool parse_scenario(const std::string& name, Scenario* scenario);

@@ -18,27 +18,6 @@ std::wstring shot_name(const TourOptions& options, const TourWindow& window) {
   return options.shots + name;
 }
 
-// Escape goes to the game window as key presses a few frames apart, until the game ends
-// or a dialog opens: one press is enough, the repeats only cover a press that arrives
-// before the game reads its keyboard.
-class EscapeKeys {
- public:
-  void tick(HWND game) {
-    DWORD now = GetTickCount();
-    if (sent_ && now - last_ < 150) return;
-    PostMessageW(game, down_ ? WM_KEYUP : WM_KEYDOWN, VK_ESCAPE, down_ ? 0xC0010001 : 0x00010001);
-    down_ = !down_;
-    sent_ = true;
-    last_ = now;
-  }
-  bool sent() const { return sent_; }
-
- private:
-  bool sent_ = false;
-  bool down_ = false;
-  DWORD last_ = 0;
-};
-
 }  // namespace
 
 bool write_solid_png(const std::wstring& path, int width, int height, uint32_t rgb) {
@@ -75,7 +54,6 @@ TourResult run_tour(const TourOptions& options) {
 
   const DWORD begin = GetTickCount();
   HWND game_window = nullptr;
-  EscapeKeys escape;
   std::set<HWND> answered;
   HWND last_answered = nullptr;
   DWORD last_answer_time = 0;
@@ -87,6 +65,10 @@ TourResult run_tour(const TourOptions& options) {
       if (game_window) {
         result.game_window_seen = true;
         result.game_window = game_window;
+        if (options.scenario == Scenario::kEscape) {
+          automation::send_escape(game_window);
+          result.escape_sent = true;
+        }
         print("game window " + std::to_string((uintptr_t)game_window) + " of process " +
               std::to_string(game.pid()));
       }
@@ -94,7 +76,6 @@ TourResult run_tour(const TourOptions& options) {
     if (game_window && result.windows.empty()) {
       std::wstring title = automation::window_text(game_window);
       if (!title.empty()) result.game_title = title;
-      if (options.scenario == Scenario::kEscape) escape.tick(game_window);
     }
     HWND dialog = automation::find_dialog(target, answered);
     if (!dialog) {
@@ -137,7 +118,6 @@ TourResult run_tour(const TourOptions& options) {
     std::wstring title = automation::window_text(game_window);
     if (!title.empty()) result.game_title = title;
   }
-  result.escape_sent = escape.sent();
   DWORD spent = GetTickCount() - begin;
   result.exit_code = game.wait(spent < options.timeout_ms ? options.timeout_ms - spent : 0);
   result.output = automation::read_file(start.output_file);
