@@ -11,13 +11,13 @@
 
 namespace {
 
-struct search {
+struct Search {
   DWORD process;
   bool found;
 };
 
 BOOL CALLBACK look(HWND window, LPARAM data) {
-  auto* s = reinterpret_cast<search*>(data);
+  auto* s = reinterpret_cast<Search*>(data);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   if (owner == s->process && IsWindowVisible(window)) {
@@ -36,14 +36,14 @@ double one_start(const std::wstring& program) {
   LARGE_INTEGER frequency, start, now;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&start);
-  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &process)) {
+  if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
     return -1;
   }
   double elapsed = -1;
   const DWORD deadline = GetTickCount() + 60000;
   while (GetTickCount() < deadline) {
-    search s = {process.dwProcessId, false};
+    Search s = {process.dwProcessId, false};
     EnumWindows(look, reinterpret_cast<LPARAM>(&s));
     QueryPerformanceCounter(&now);
     if (s.found) {

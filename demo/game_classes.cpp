@@ -17,9 +17,8 @@ void event_parent::timeline_call_moment_script(int, int) {}
 
 variant event_parent::myevent_draw() {
   if (visible && sprite_index != -1)
-    enigma_user::draw_sprite_ext(sprite_index, int(image_index), float(x), float(y),
-                                 image_xscale, image_yscale, image_angle, image_blend,
-                                 float(image_alpha));
+    enigma_user::draw_sprite_ext(sprite_index, int(image_index), float(x), float(y), image_xscale,
+                                 image_yscale, image_angle, image_blend, float(image_alpha));
   return variant();
 }
 
@@ -68,11 +67,10 @@ variant event_parent::myevents_perf(int, int) { return variant(); }
 OBJ_obj_example::~OBJ_obj_example() {
   delete variable_map;
   winstance_list_iterator_delete(instance_node);
-  for (inst_iter* node : {object_node, event_create_node, event_beginstep_node, event_step_node,
-                          event_localsweep_node,
-                          event_beforecollisionautomaticcollisionhandling_node,
-                          event_endstep_node, event_particlesystemsupdate_node,
-                          event_alarm_node})
+  for (inst_iter* node :
+       {object_node, event_create_node, event_beginstep_node, event_step_node,
+        event_localsweep_node, event_beforecollisionautomaticcollisionhandling_node,
+        event_endstep_node, event_particlesystemsupdate_node, event_alarm_node})
     delete node;
 }
 
@@ -97,7 +95,7 @@ void OBJ_obj_example::deactivate() {
 }
 
 void OBJ_obj_example::activate() {
-  depth.init(objectdata[0]->depth, this);
+  depth.init(float(objectdata[0]->depth), this);
   // The old handle is in no list and nothing else holds it. The old list nodes stay: a
   // walk may stand on one of them while this runs.
   winstance_list_iterator_delete(instance_node);

@@ -1,6 +1,6 @@
 // The game's data: settings, resource counts, its one room, object and font, the names of
 // its resources, the global and dummy pseudo-instances, the room code and the start-up
-// hooks. The objects below are built in the order they stand here.
+// hooks.
 #include <deque>
 #include <string>
 #include <vector>
@@ -57,22 +57,15 @@ double score = 0;
 bool argument_relative = false;
 }  // namespace enigma_user
 
-// Built by the static initialiser, in this order.
 namespace enigma_user {
 std::string caption_score = "Score:";
 std::string caption_lives = "Lives:";
 std::string caption_health = "Health:";
 std::deque<int> instance_id;
-// The game's own copies of the widget-system names.
-static const std::string ws_win32 = "Win32";
-static const std::string ws_cocoa = "Cocoa";
-static const std::string ws_x11 = "X11";
-static const std::string ws_x11_zenity = "Zenity";
-static const std::string ws_x11_kdialog = "KDialog";
 }  // namespace enigma_user
 
 namespace enigma {
-objectstruct objs[] = {
+ObjectRecord objs[] = {
     // sprite, solid, visible, depth, persistent, mask, parent, object index
     {-1, false, true, 0.0, false, -1.0, -1.0, 0},
 };
@@ -89,9 +82,9 @@ std::string gameInfoCaption = "";
 object_basic* ENIGMA_global_instance = new ENIGMA_global_structure();
 object_locals ldummy;
 
-std::vector<callable_script> callable_scripts;
+std::vector<CallableScript> callable_scripts;
 std::vector<tile> tiles_0;
-std::vector<inst> insts_0 = {
+std::vector<InstanceRecord> insts_0 = {
     // id, object index, x, y
     {100001, 0, 0, 0},
 };
@@ -117,7 +110,7 @@ roomstruct make_rm_example() {
   r.spd = 30;
   r.persistent = 0;
   r.views_enabled = 0;
-  for (viewstruct& v : r.views) v = {0, 0, 0, 1024, 768, 0, 0, 1024, 768, -1, 32, 32, -1, -1};
+  for (ViewRecord& v : r.views) v = {0, 0, 0, 1024, 768, 0, 0, 1024, 768, -1, 32, 32, -1, -1};
   // visible, foreground, index, x, y, hspeed, vspeed, htiled, vtiled, stretched, alpha, colour
   r.backs[0] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1.0, 0xFFFFFF};
   for (int i = 1; i < 8; ++i) r.backs[i] = {0, 0, -1, 0, 0, 0, 0, 1, 1, 0, 1.0, 0xFFFFFF};
@@ -128,8 +121,8 @@ roomstruct make_rm_example() {
 }  // namespace
 
 roomstruct grd_rooms[] = {make_rm_example()};
-std::vector<shaderstruct> shaderstructarray;
-rawfont rawfontdata[] = {
+std::vector<ShaderRecord> shaderstructarray;
+FontRecord rawfontdata[] = {
     // name, font index, face, size, bold, italic, glyph ranges
     {"EnigmaDefault", -1, "Dialog.plain", 12, false, false, 1},
 };
@@ -154,9 +147,7 @@ object_locals* glaccess(int x) {
 
 namespace enigma_user {
 namespace {
-std::string name_or_undefined(bool named, const char* name) {
-  return named ? name : "<undefined>";
-}
+std::string name_or_undefined(bool named, const char* name) { return named ? name : "<undefined>"; }
 }  // namespace
 
 std::string object_get_name(int i) { return name_or_undefined(i == 0, "obj_example"); }

@@ -9,7 +9,7 @@ namespace enigma {
 namespace {
 OBJ_obj_example* build_obj_example(int id, int x, int y) {
   auto* i = new OBJ_obj_example(id);
-  const objectstruct& record = *objectdata[0];
+  const ObjectRecord& record = *objectdata[0];
   i->sprite_index = record.sprite;
   i->mask_index = int(record.mask);
   i->visible = record.visible;

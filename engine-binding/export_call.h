@@ -1,7 +1,7 @@
 // The binding's one way into the library: define the export anew, call it, pass the
 // result on. Nothing is cached and neither the id nor the result is tested.
-#ifndef ENGINE_BINDING_EXPORT_CALL_H
-#define ENGINE_BINDING_EXPORT_CALL_H
+#ifndef TANDREL_ENGINE_BINDING_EXPORT_CALL_H
+#define TANDREL_ENGINE_BINDING_EXPORT_CALL_H
 
 #include <initializer_list>
 #include <string>
@@ -10,11 +10,11 @@
 
 namespace tandrel_binding {
 
-enum class result_kind { real, text };
+enum class ResultKind { kReal, kText };
 
 // Arguments go in order; a text argument (tag ty_string) is passed as a text, every other
 // as a real. At most 16 are passed.
-variant call_export(const std::string& library, const std::string& name, result_kind result,
+variant call_export(const std::string& library, const std::string& name, ResultKind result,
                     std::initializer_list<variant> arguments);
 
 // A real result as an integer: truncated toward zero, NaN as 0, beyond the 32-bit range

@@ -18,7 +18,7 @@
 #include "libtandrel64_dll.inc"
 
 using tandrel_binding::call_export;
-using tandrel_binding::result_kind;
+using tandrel_binding::ResultKind;
 using tandrel_binding::truncate_to_int;
 
 namespace {
@@ -44,11 +44,11 @@ std::string_view whole(const unsigned char (&array)[kSize]) {
 }
 
 std::string text_of(const std::string& name, std::initializer_list<variant> arguments = {}) {
-  return call_export(libtandrel, name, result_kind::text, arguments).sval;
+  return call_export(libtandrel, name, ResultKind::kText, arguments).sval;
 }
 
 double real_of(const std::string& name, std::initializer_list<variant> arguments = {}) {
-  return call_export(libtandrel, name, result_kind::real, arguments).rval;
+  return call_export(libtandrel, name, ResultKind::kReal, arguments).rval;
 }
 
 int integer_of(const std::string& name, std::initializer_list<variant> arguments) {
@@ -114,22 +114,22 @@ double get_passcode(std::string prompt, double default_value) {
 std::string get_open_filename(std::string filter, std::string file_name) {
   return text_of("get_open_filename", {filter, file_name});
 }
-std::string get_open_filename_ext(std::string filter, std::string file_name,
-                                  std::string directory, std::string title) {
+std::string get_open_filename_ext(std::string filter, std::string file_name, std::string directory,
+                                  std::string title) {
   return text_of("get_open_filename_ext", {filter, file_name, directory, title});
 }
 std::string get_open_filenames(std::string filter, std::string file_name) {
   return text_of("get_open_filenames", {filter, file_name});
 }
-std::string get_open_filenames_ext(std::string filter, std::string file_name,
-                                   std::string directory, std::string title) {
+std::string get_open_filenames_ext(std::string filter, std::string file_name, std::string directory,
+                                   std::string title) {
   return text_of("get_open_filenames_ext", {filter, file_name, directory, title});
 }
 std::string get_save_filename(std::string filter, std::string file_name) {
   return text_of("get_save_filename", {filter, file_name});
 }
-std::string get_save_filename_ext(std::string filter, std::string file_name,
-                                  std::string directory, std::string title) {
+std::string get_save_filename_ext(std::string filter, std::string file_name, std::string directory,
+                                  std::string title) {
   return text_of("get_save_filename_ext", {filter, file_name, directory, title});
 }
 std::string get_directory(std::string folder) { return text_of("get_directory", {folder}); }
@@ -145,5 +145,5 @@ int get_color_ext(int default_color, std::string title) {
 
 void show_debug_message_helper(std::string message, MESSAGE_TYPE type) {
   const double abort = (type == M_FATAL_ERROR || type == M_FATAL_USER_ERROR) ? 1.0 : 0.0;
-  call_export(libtandrel, "show_error", result_kind::real, {message, abort});
+  call_export(libtandrel, "show_error", ResultKind::kReal, {message, abort});
 }

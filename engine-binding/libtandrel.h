@@ -1,16 +1,19 @@
 // The engine side of the dialog library libtandrel.
 //
-// The binding carries both builds of the library. At start-up it writes the one that
-// matches the process into %TEMP% and makes the game window the owner of every dialog;
-// after that each function below defines the library export of its own name through the
-// engine's run-time library calls and calls it. When the library cannot be loaded the
-// functions return "", 0 or 0.0 and the engine prints its failure messages.
-#ifndef ENGINE_BINDING_LIBTANDREL_H
-#define ENGINE_BINDING_LIBTANDREL_H
+// Each function below calls the library's export of the same name: libtandrel/tandrel.h tells
+// what it takes and returns. When the library cannot be loaded they return "", 0 or 0.0 (even
+// get_color, whose 0 is also black) and the engine prints its failure messages.
+//
+// The binding is the engine's widget system (widget_system.h). At start-up it writes the build
+// of the library that matches the process into %TEMP% and makes the game window the owner of
+// every dialog. The engine's error messages (show_debug_message) appear in the library's error
+// box, which ends the process after M_FATAL_ERROR and M_FATAL_USER_ERROR.
+#ifndef TANDREL_ENGINE_BINDING_LIBTANDREL_H
+#define TANDREL_ENGINE_BINDING_LIBTANDREL_H
 
 #include <string>
 
-#include "messages.h"
+#include "widget_system.h"
 
 // The library images: each whole library file followed by one zero byte; the length words
 // hold the files' sizes.
@@ -55,30 +58,19 @@ double get_passcode(std::string prompt, double default_value);
 
 // File, folder and colour choosers.
 std::string get_open_filename(std::string filter, std::string file_name);
-std::string get_open_filename_ext(std::string filter, std::string file_name,
-                                  std::string directory, std::string title);
+std::string get_open_filename_ext(std::string filter, std::string file_name, std::string directory,
+                                  std::string title);
 std::string get_open_filenames(std::string filter, std::string file_name);
-std::string get_open_filenames_ext(std::string filter, std::string file_name,
-                                   std::string directory, std::string title);
+std::string get_open_filenames_ext(std::string filter, std::string file_name, std::string directory,
+                                   std::string title);
 std::string get_save_filename(std::string filter, std::string file_name);
-std::string get_save_filename_ext(std::string filter, std::string file_name,
-                                  std::string directory, std::string title);
+std::string get_save_filename_ext(std::string filter, std::string file_name, std::string directory,
+                                  std::string title);
 std::string get_directory(std::string folder);
 std::string get_directory_alt(std::string caption, std::string folder);
 int get_color(int default_color);
 int get_color_ext(int default_color, std::string title);
 
 }  // namespace enigma_user
-
-namespace enigma {
-
-// Called once by the engine at start-up, after the game window exists. Returns 1.
-int widget_system_initialize();
-
-}  // namespace enigma
-
-// The engine's hook for error messages: shows the library's error box; kinds
-// M_FATAL_ERROR and M_FATAL_USER_ERROR have the library end the process after it.
-void show_debug_message_helper(std::string message, MESSAGE_TYPE type);
 
 #endif

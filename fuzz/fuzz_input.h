@@ -1,6 +1,6 @@
 // Helpers that cut a fuzzer's bytes into the arguments of a function under test.
-#ifndef TANDREL_FUZZ_INPUT_H
-#define TANDREL_FUZZ_INPUT_H
+#ifndef TANDREL_FUZZ_FUZZ_INPUT_H
+#define TANDREL_FUZZ_FUZZ_INPUT_H
 
 #include <stddef.h>
 #include <stdint.h>
@@ -48,8 +48,8 @@ class Input {
 }  // namespace fuzz
 
 // Checks a property; a failure aborts, which the fuzzer reports with the input.
-#define FUZZ_CHECK(condition) \
-  do {                        \
+#define FUZZ_CHECK(condition)           \
+  do {                                  \
     if (!(condition)) __builtin_trap(); \
   } while (0)
 

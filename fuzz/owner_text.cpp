@@ -15,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tandrel::format_owner_text(owner, written);
   const size_t length = strlen(written);
   FUZZ_CHECK(length >= 1 && length <= 20);
-  if (owner >= 0) FUZZ_CHECK(tandrel::parse_owner_text(written) == owner);
-  else FUZZ_CHECK(length == 20);  // widened with its sign
+  if (owner >= 0)
+    FUZZ_CHECK(tandrel::parse_owner_text(written) == owner);
+  else
+    FUZZ_CHECK(length == 20);  // widened with its sign
 
   // Any handle value, as the 64-bit build may hold it.
   const intptr_t any = input.number<intptr_t>();

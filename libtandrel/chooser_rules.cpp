@@ -24,8 +24,8 @@ bool convert_into(const char* utf8, size_t count, size_t limit, wchar_t (&out)[N
 }
 
 // Appends part to out[0..*used) while there is room for limit units; counts every unit.
-void append_bounded(wchar_t* out, size_t limit, size_t* used, size_t* total,
-                    const wchar_t* part, size_t count) {
+void append_bounded(wchar_t* out, size_t limit, size_t* used, size_t* total, const wchar_t* part,
+                    size_t count) {
   for (size_t i = 0; i < count; ++i, ++*total)
     if (*used < limit) out[(*used)++] = part[i];
 }
@@ -94,11 +94,11 @@ WideText with_trailing_backslash(const wchar_t* path) {
   return result;
 }
 
-uint32_t colour_from_real(double colour) {
-  if (isnan(colour)) return 0;
-  if (colour >= 2147483647.0) return (uint32_t)INT32_MAX;
-  if (colour <= -2147483648.0) return (uint32_t)INT32_MIN;
-  return (uint32_t)(int32_t)colour;
+uint32_t color_from_real(double color) {
+  if (isnan(color)) return 0;
+  if (color >= 2147483647.0) return (uint32_t)INT32_MAX;
+  if (color <= -2147483648.0) return (uint32_t)INT32_MIN;
+  return (uint32_t)(int32_t)color;
 }
 
 }  // namespace tandrel

@@ -28,7 +28,8 @@ bool convert_initial_name(const char* name, wchar_t (&out)[kNameUnits]);
 // The multi-file dialog's answer ("folder\0name\0name\0\0", or one full path for a single
 // file) as full paths joined by line feeds. file_offset is where the dialog says the first
 // name starts: just after the folder's NUL for several files, inside the path for one (what
-// follows a single path is then left over from the initial name and is not read). A name is joined to its folder with one
+// follows a single path is then left over from the initial name and is not read).
+// A name is joined to its folder with one
 // backslash unless the folder already ends in one (a drive root); nothing else in the
 // paths is touched, so network paths keep their leading pair. When the joined text has
 // kNameUnits - 2 units or more it is cut to its first kNameUnits - 1 units and back to
@@ -41,7 +42,7 @@ WideText with_trailing_backslash(const wchar_t* path);
 
 // The colour argument truncated toward zero; NaN gives 0 (black), values beyond the 32-bit
 // range the nearest limit. The low 32 bits then travel as the dialog's colour.
-uint32_t colour_from_real(double colour);
+uint32_t color_from_real(double color);
 
 }  // namespace tandrel
 

@@ -10,9 +10,9 @@ namespace tandrel {
 namespace {
 
 // Shared by every colour dialog of the process, all black at load; never saved.
-COLORREF g_custom_colours[16];
+COLORREF g_custom_colors[16];
 
-UINT_PTR CALLBACK on_colour_dialog(HWND dialog, UINT message, WPARAM, LPARAM lparam) {
+UINT_PTR CALLBACK on_color_dialog(HWND dialog, UINT message, WPARAM, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
     // Asks for the keyboard focus, so that keys reach the dialog from the start.
     PostMessageW(dialog, WM_SETFOCUS, 0, 0);
@@ -24,15 +24,15 @@ UINT_PTR CALLBACK on_colour_dialog(HWND dialog, UINT message, WPARAM, LPARAM lpa
 }
 
 // The chosen colour, or -1 for Cancel, Escape, the close box or a failure.
-double choose_colour(double initial, const char* title) {
+double choose_color(double initial, const char* title) {
   WideText wide_title = widen(title);
   CHOOSECOLORW choose = {};
   choose.lStructSize = sizeof choose;
-  choose.rgbResult = colour_from_real(initial);
-  choose.lpCustColors = g_custom_colours;
+  choose.rgbResult = color_from_real(initial);
+  choose.lpCustColors = g_custom_colors;
   choose.Flags = CC_RGBINIT | CC_ENABLEHOOK;
   choose.lCustData = (LPARAM)wide_title.c_str();
-  choose.lpfnHook = on_colour_dialog;
+  choose.lpfnHook = on_color_dialog;
   const BOOL chosen = run_dialog(Decoration::kChooser, [&](HWND owner) {
     choose.hwndOwner = owner;
     return ChooseColorW(&choose);
@@ -45,10 +45,10 @@ double choose_colour(double initial, const char* title) {
 
 extern "C" {
 
-double get_color(double defcol) { return tandrel::choose_colour(defcol, nullptr); }
+double get_color(double initial_color) { return tandrel::choose_color(initial_color, nullptr); }
 
-double get_color_ext(double defcol, const char* title) {
-  return tandrel::choose_colour(defcol, title);
+double get_color_ext(double initial_color, const char* title) {
+  return tandrel::choose_color(initial_color, title);
 }
 
 }  // extern "C"

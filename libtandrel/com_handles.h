@@ -1,5 +1,5 @@
-// Owners for COM resources (the apartment, interface pointers, BSTRs and VARIANTs), each
-// released when its owner goes out of scope.
+// Owners for COM resources (the apartment and VARIANTs), each released when its owner goes out
+// of scope.
 #ifndef TANDREL_COM_HANDLES_H
 #define TANDREL_COM_HANDLES_H
 
@@ -21,43 +21,6 @@ class ComApartment {
 
  private:
   HRESULT result_;
-};
-
-template <class Interface>
-class ComRef {
- public:
-  ComRef() = default;
-  ~ComRef() { reset(); }
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-
-  Interface* get() const { return pointer_; }
-  Interface* operator->() const { return pointer_; }
-  explicit operator bool() const { return pointer_ != nullptr; }
-  // For the out parameter of a creating call; drops what was held before.
-  void** out() {
-    reset();
-    return reinterpret_cast<void**>(&pointer_);
-  }
-  void reset() {
-    if (pointer_) pointer_->Release();
-    pointer_ = nullptr;
-  }
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
-class Bstr {
- public:
-  explicit Bstr(const wchar_t* units, UINT count) : text_(SysAllocStringLen(units, count)) {}
-  ~Bstr() { SysFreeString(text_); }
-  Bstr(const Bstr&) = delete;
-  Bstr& operator=(const Bstr&) = delete;
-  BSTR get() const { return text_; }
-
- private:
-  BSTR text_;
 };
 
 class Variant {

@@ -22,7 +22,8 @@ void centre_on(HWND window, LONG x, LONG y) {
 void centre_over(HWND window, HWND owner) {
   RECT over;
   if (!GetWindowRect(owner, &over)) return;
-  centre_on(window, over.left + (over.right - over.left) / 2, over.top + (over.bottom - over.top) / 2);
+  centre_on(window, over.left + (over.right - over.left) / 2,
+            over.top + (over.bottom - over.top) / 2);
 }
 
 // The script engine put the box's top-left corner on the owner's centre.

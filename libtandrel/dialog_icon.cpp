@@ -1,33 +1,22 @@
 #include "dialog_icon.h"
 
 #include <shlwapi.h>
+// After shlwapi.h, which brings the COM types that it needs.
+#include <gdiplus.h>
 
 #include "settings.h"
-
-// The few functions of the GDI+ flat interface the library needs, declared here so the
-// C++ wrapper headers stay out of the build.
-extern "C" {
-struct GdiplusStartupInput {
-  UINT32 GdiplusVersion;
-  void* DebugEventCallback;
-  BOOL SuppressBackgroundThread;
-  BOOL SuppressExternalCodecs;
-};
-int WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, void* output);
-void WINAPI GdiplusShutdown(ULONG_PTR token);
-int WINAPI GdipCreateBitmapFromFile(const WCHAR* filename, void** bitmap);
-int WINAPI GdipCreateHICONFromBitmap(void* bitmap, HICON* icon);
-int WINAPI GdipDisposeImage(void* image);
-}
 
 namespace tandrel {
 namespace {
 
+using namespace Gdiplus;
+using namespace Gdiplus::DllExports;
+
 class GdiplusSession {
  public:
   GdiplusSession() {
-    GdiplusStartupInput input = {1, nullptr, FALSE, FALSE};
-    started_ = GdiplusStartup(&token_, &input, nullptr) == 0;
+    GdiplusStartupInput input;
+    started_ = GdiplusStartup(&token_, &input, nullptr) == Ok;
   }
   ~GdiplusSession() {
     if (started_) GdiplusShutdown(token_);
@@ -44,10 +33,10 @@ class GdiplusSession {
 HICON icon_from_image(const wchar_t* path) {
   GdiplusSession gdiplus;
   if (!gdiplus.started()) return nullptr;
-  void* bitmap = nullptr;
-  if (GdipCreateBitmapFromFile(path, &bitmap) != 0 || !bitmap) return nullptr;
+  GpBitmap* bitmap = nullptr;
+  if (GdipCreateBitmapFromFile(path, &bitmap) != Ok || !bitmap) return nullptr;
   HICON icon = nullptr;
-  if (GdipCreateHICONFromBitmap(bitmap, &icon) != 0) icon = nullptr;
+  if (GdipCreateHICONFromBitmap(bitmap, &icon) != Ok) icon = nullptr;
   GdipDisposeImage(bitmap);
   return icon;
 }

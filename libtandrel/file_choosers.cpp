@@ -76,37 +76,37 @@ using tandrel::Utf8Text;
 // Each export keeps its own result buffer.
 extern "C" {
 
-const char* get_open_filename(const char* filter, const char* fname) {
+const char* get_open_filename(const char* filter, const char* file_name) {
   static Utf8Text result;
-  return keep_utf8(result, choose(FileForm::kOpen, filter, fname, "", ""));
+  return keep_utf8(result, choose(FileForm::kOpen, filter, file_name, "", ""));
 }
 
-const char* get_open_filename_ext(const char* filter, const char* fname, const char* dir,
+const char* get_open_filename_ext(const char* filter, const char* file_name, const char* folder,
                                   const char* title) {
   static Utf8Text result;
-  return keep_utf8(result, choose(FileForm::kOpen, filter, fname, dir, title));
+  return keep_utf8(result, choose(FileForm::kOpen, filter, file_name, folder, title));
 }
 
-const char* get_open_filenames(const char* filter, const char* fname) {
+const char* get_open_filenames(const char* filter, const char* file_name) {
   static Utf8Text result;
-  return keep_utf8(result, choose(FileForm::kOpenMany, filter, fname, "", ""));
+  return keep_utf8(result, choose(FileForm::kOpenMany, filter, file_name, "", ""));
 }
 
-const char* get_open_filenames_ext(const char* filter, const char* fname, const char* dir,
+const char* get_open_filenames_ext(const char* filter, const char* file_name, const char* folder,
                                    const char* title) {
   static Utf8Text result;
-  return keep_utf8(result, choose(FileForm::kOpenMany, filter, fname, dir, title));
+  return keep_utf8(result, choose(FileForm::kOpenMany, filter, file_name, folder, title));
 }
 
-const char* get_save_filename(const char* filter, const char* fname) {
+const char* get_save_filename(const char* filter, const char* file_name) {
   static Utf8Text result;
-  return keep_utf8(result, choose(FileForm::kSave, filter, fname, "", ""));
+  return keep_utf8(result, choose(FileForm::kSave, filter, file_name, "", ""));
 }
 
-const char* get_save_filename_ext(const char* filter, const char* fname, const char* dir,
+const char* get_save_filename_ext(const char* filter, const char* file_name, const char* folder,
                                   const char* title) {
   static Utf8Text result;
-  return keep_utf8(result, choose(FileForm::kSave, filter, fname, dir, title));
+  return keep_utf8(result, choose(FileForm::kSave, filter, file_name, folder, title));
 }
 
 }  // extern "C"

@@ -63,15 +63,15 @@ using tandrel::WideText;
 
 extern "C" {
 
-const char* get_directory(const char* dname) {
+const char* get_directory(const char* folder) {
   static Utf8Text result;
-  return keep_utf8(result, choose_folder(nullptr, dname));
+  return keep_utf8(result, choose_folder(nullptr, folder));
 }
 
-const char* get_directory_alt(const char* capt, const char* root) {
+const char* get_directory_alt(const char* caption, const char* folder) {
   static Utf8Text result;
-  WideText caption = tandrel::widen(capt);
-  return keep_utf8(result, choose_folder(caption.c_str(), root));
+  WideText wide_caption = tandrel::widen(caption);
+  return keep_utf8(result, choose_folder(wide_caption.c_str(), folder));
 }
 
 }  // extern "C"

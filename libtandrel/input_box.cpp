@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <activscp.h>
 #include <oleauto.h>
+#include <wrl/client.h>
 
 #include "com_handles.h"
 #include "dialog_hook.h"
@@ -13,6 +14,8 @@
 namespace tandrel {
 namespace {
 
+using Microsoft::WRL::ComPtr;
+
 // The one result of the four exports, valid until the next call of any of them.
 Utf8Text g_result;
 
@@ -20,34 +23,32 @@ Utf8Text g_result;
 WideText evaluate(const WideText& expression, HWND owner) {
   CLSID engine_id;
   if (FAILED(CLSIDFromProgID(L"VBScript", &engine_id))) return WideText();
-  ComRef<IActiveScript> engine;
+  ComPtr<IActiveScript> engine;
   if (FAILED(CoCreateInstance(engine_id, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript,
-                              engine.out())))
+                              (void**)engine.GetAddressOf())))
     return WideText();
   // IID_IActiveScriptParse32/64 is missing from MinGW's uuid library; the header's
   // __uuidof declaration gives it.
-  ComRef<IActiveScriptParse> parse;
-  if (FAILED(engine->QueryInterface(__uuidof(IActiveScriptParse), parse.out())))
+  ComPtr<IActiveScriptParse> parse;
+  if (FAILED(engine->QueryInterface(__uuidof(IActiveScriptParse), (void**)parse.GetAddressOf())))
     return WideText();
 
-  ComRef<IActiveScriptSite> site;
-  *site.out() = static_cast<IActiveScriptSite*>(CSimpleScriptSite::create(owner));
-  if (!site) return WideText();
+  ComPtr<IActiveScriptSite> site;
+  *site.GetAddressOf() = CSimpleScriptSite::create(owner);  // takes over its one reference
+  if (!site.Get()) return WideText();
 
   WideText text;
-  if (SUCCEEDED(engine->SetScriptSite(site.get())) && SUCCEEDED(parse->InitNew())) {
+  if (SUCCEEDED(engine->SetScriptSite(site.Get())) && SUCCEEDED(parse->InitNew())) {
     Variant value;
     EXCEPINFO exception = {};
-    HRESULT evaluated =
-        parse->ParseScriptText(expression.c_str(), nullptr, nullptr, nullptr, 0, 0,
-                               SCRIPTTEXT_ISEXPRESSION, value.get(), &exception);
+    HRESULT evaluated = parse->ParseScriptText(expression.c_str(), nullptr, nullptr, nullptr, 0, 0,
+                                               SCRIPTTEXT_ISEXPRESSION, value.get(), &exception);
     SysFreeString(exception.bstrSource);
     SysFreeString(exception.bstrDescription);
     SysFreeString(exception.bstrHelpFile);
     // The value as text; a null BSTR and a value with no text form count as empty.
     if (SUCCEEDED(evaluated) &&
-        SUCCEEDED(VariantChangeType(value.get(), value.get(), 0, VT_BSTR)) &&
-        value.get()->bstrVal)
+        SUCCEEDED(VariantChangeType(value.get(), value.get(), 0, VT_BSTR)) && value.get()->bstrVal)
       text.assign(value.get()->bstrVal, SysStringLen(value.get()->bstrVal));
   }
   // Close drops the engine's reference to the site.
@@ -59,14 +60,15 @@ WideText evaluate(const WideText& expression, HWND owner) {
 const char* input_box(const WideText& prompt, const WideText& default_text, bool masked) {
   WideText title = caption_or(L"Input Query");
   ComApartment apartment;
-  WideText answer = run_dialog(masked ? Decoration::kMaskedInputBox : Decoration::kInputBox, [&](HWND owner) {
-    RECT over;
-    if (!GetWindowRect(owner, &over)) over = RECT();
-    WideText expression =
-        input_box_expression(prompt, title, default_text, centre_in_twips(over.left, over.right),
-                             centre_in_twips(over.top, over.bottom));
-    return expression.empty() ? WideText() : evaluate(expression, owner);
-  });
+  WideText answer =
+      run_dialog(masked ? Decoration::kMaskedInputBox : Decoration::kInputBox, [&](HWND owner) {
+        RECT over;
+        if (!GetWindowRect(owner, &over)) over = RECT();
+        WideText expression = input_box_expression(prompt, title, default_text,
+                                                   centre_in_twips(over.left, over.right),
+                                                   centre_in_twips(over.top, over.bottom));
+        return expression.empty() ? WideText() : evaluate(expression, owner);
+      });
   return keep_utf8(g_result, answer);
 }
 
@@ -85,16 +87,20 @@ using tandrel::widen;
 
 extern "C" {
 
-const char* get_string(const char* prompt, const char* def) {
-  return input_box(widen(prompt), widen(def), false);
+const char* get_string(const char* prompt, const char* default_text) {
+  return input_box(widen(prompt), widen(default_text), false);
 }
 
-const char* get_password(const char* prompt, const char* def) {
-  return input_box(widen(prompt), widen(def), true);
+const char* get_password(const char* prompt, const char* default_text) {
+  return input_box(widen(prompt), widen(default_text), true);
 }
 
-double get_integer(const char* prompt, double def) { return number_box(prompt, def, false); }
+double get_integer(const char* prompt, double default_value) {
+  return number_box(prompt, default_value, false);
+}
 
-double get_passcode(const char* prompt, double def) { return number_box(prompt, def, true); }
+double get_passcode(const char* prompt, double default_value) {
+  return number_box(prompt, default_value, true);
+}
 
 }  // extern "C"

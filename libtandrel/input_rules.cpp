@@ -169,9 +169,7 @@ size_t decimal_prefix(const char* text) {
 
 }  // namespace
 
-long long centre_in_twips(long low, long high) {
-  return ((long long)low + high) / 2 * 15;
-}
+long long centre_in_twips(long low, long high) { return ((long long)low + high) / 2 * 15; }
 
 WideText input_box_expression(const WideText& prompt, const WideText& title,
                               const WideText& default_text, long long x, long long y) {

@@ -12,8 +12,8 @@ namespace tandrel {
 // Numbers go in and come out within this range, with a decimal point in every locale.
 constexpr double kInputLimit = 999999999999999.0;
 
-// One twip-per-pixel coordinate of the owner's centre: ((low + high) / 2) * 15, the
-// halving truncated toward zero.
+// One coordinate of the owner's centre in twips, 15 to a pixel; the halving is truncated
+// toward zero.
 long long centre_in_twips(long low, long high);
 
 // InputBox("prompt", "title", "default", x, y) with every double quote of a text doubled,

@@ -54,9 +54,9 @@ double show_attempt(const char* text) {
   return answer == IDRETRY ? 0 : -1;
 }
 
-double show_error(const char* text, double abort) {
+double show_error(const char* text, double fatal) {
   // Any value but 0.0 sets the flag, NaN included (NaN != 0.0 holds).
-  bool abort_set = abort != 0.0;
+  bool abort_set = fatal != 0.0;
   UINT style = (abort_set ? MB_OK : MB_OKCANCEL) | MB_ICONERROR;
   int answer = show_box(text, style, L"Error", Decoration::kErrorBox);
   if (abort_set || answer == IDOK) ExitProcess(0);

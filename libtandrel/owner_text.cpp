@@ -8,7 +8,7 @@ namespace tandrel {
 
 intptr_t parse_owner_text(const char* text) {
   if (!text) return 0;
-  // long is 32 bits on Windows, so strtol clamps to the 32-bit range in both builds.
+  // Read wide and clamped here, so that the range does not depend on the size of long.
   long long value = strtoll(text, nullptr, 10);
   if (value > INT32_MAX) value = INT32_MAX;
   if (value < INT32_MIN) value = INT32_MIN;

@@ -53,9 +53,7 @@ STDMETHODIMP CSimpleScriptSite::GetDocVersionString(BSTR* version) {
   return E_NOTIMPL;
 }
 
-STDMETHODIMP CSimpleScriptSite::OnScriptTerminate(const VARIANT*, const EXCEPINFO*) {
-  return S_OK;
-}
+STDMETHODIMP CSimpleScriptSite::OnScriptTerminate(const VARIANT*, const EXCEPINFO*) { return S_OK; }
 
 STDMETHODIMP CSimpleScriptSite::OnStateChange(SCRIPTSTATE) { return S_OK; }
 

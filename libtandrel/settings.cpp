@@ -16,8 +16,8 @@ Utf8Text g_caption;
 struct ButtonLabels {
   Utf8Text slot[kSlotCount];
   ButtonLabels() {
-    static const char* const defaults[kSlotCount] = {"Abort", "Ignore", "OK", "Cancel",
-                                                     "Yes", "No", "Retry"};
+    static const char* const defaults[kSlotCount] = {"Abort", "Ignore", "OK",   "Cancel",
+                                                     "Yes",   "No",     "Retry"};
     for (int i = 0; i < kSlotCount; ++i) slot[i].assign(defaults[i], length_of(defaults[i]));
   }
 };
@@ -118,7 +118,8 @@ const char* widget_get_button_name(double slot) {
 
 double widget_set_button_name(double slot, const char* label) {
   int index;
-  if (slot_from_real(slot, &index)) labels().slot[index].assign(label ? label : "", length_of(label));
+  if (slot_from_real(slot, &index))
+    labels().slot[index].assign(label ? label : "", length_of(label));
   return 0.0;
 }
 

@@ -8,8 +8,16 @@
 
 namespace tandrel {
 
-enum ButtonSlot { kSlotAbort, kSlotIgnore, kSlotOk, kSlotCancel, kSlotYes, kSlotNo, kSlotRetry,
-                  kSlotCount };
+enum ButtonSlot {
+  kSlotAbort,
+  kSlotIgnore,
+  kSlotOk,
+  kSlotCancel,
+  kSlotYes,
+  kSlotNo,
+  kSlotRetry,
+  kSlotCount
+};
 
 // The window a dialog opening now belongs to: the set owner, else the foreground window,
 // else the desktop.

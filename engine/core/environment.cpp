@@ -32,7 +32,8 @@ std::string environment_get_variable(const std::string& name) {
   const std::wstring wide_name = widen(name);
   std::wstring value(256, L'\0');
   for (;;) {
-    DWORD length = GetEnvironmentVariableW(wide_name.c_str(), &value[0], static_cast<DWORD>(value.size()));
+    DWORD length =
+        GetEnvironmentVariableW(wide_name.c_str(), &value[0], static_cast<DWORD>(value.size()));
     if (length == 0) return std::string();  // not set, or set to the empty text
     if (length < value.size()) {
       value.resize(length);

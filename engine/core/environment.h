@@ -1,6 +1,6 @@
 // What the engine tells a game about the process it runs in.
-#ifndef ENGINE_CORE_ENVIRONMENT_H
-#define ENGINE_CORE_ENVIRONMENT_H
+#ifndef TANDREL_ENGINE_CORE_ENVIRONMENT_H
+#define TANDREL_ENGINE_CORE_ENVIRONMENT_H
 
 #include <string>
 

@@ -54,14 +54,15 @@ int external_define(const std::string& library, const std::string& name, int con
                     bool t5, bool t6, bool t7, bool t8, bool t9, bool t10, bool t11, bool t12,
                     bool t13, bool t14, bool t15, bool t16) {
   auto definition = std::make_unique<Definition>();
-  definition->text_argument = {t1, t2, t3, t4, t5, t6, t7, t8,
+  definition->text_argument = {t1, t2,  t3,  t4,  t5,  t6,  t7,  t8,
                                t9, t10, t11, t12, t13, t14, t15, t16};
   if (argument_count < 0) argument_count = 0;
   if (argument_count > kMaxArguments) argument_count = kMaxArguments;
   definition->argument_count = static_cast<unsigned>(argument_count);
   definition->text_result = text_result;
   for (int k = 0; k < kMaxArguments; ++k) {
-    definition->argument_types[k] = definition->text_argument[k] ? &ffi_type_pointer : &ffi_type_double;
+    definition->argument_types[k] =
+        definition->text_argument[k] ? &ffi_type_pointer : &ffi_type_double;
   }
   if (ffi_prep_cif(&definition->description, abi_for(convention), definition->argument_count,
                    text_result ? &ffi_type_pointer : &ffi_type_double,

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "widget_system.h"
+
 namespace enigma_user {
 
 void show_debug_message(std::string message, MESSAGE_TYPE type) {

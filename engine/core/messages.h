@@ -1,6 +1,6 @@
 // The engine's messages: diagnostics go to the console, errors to the widget system.
-#ifndef ENGINE_CORE_MESSAGES_H
-#define ENGINE_CORE_MESSAGES_H
+#ifndef TANDREL_ENGINE_CORE_MESSAGES_H
+#define TANDREL_ENGINE_CORE_MESSAGES_H
 
 #include <string>
 
@@ -13,10 +13,6 @@ enum MESSAGE_TYPE : int {
   M_FATAL_ERROR = 4,
   M_FATAL_USER_ERROR = 5,
 };
-
-// The widget system's hook for every kind but M_INFO and M_WARNING. The widget system that
-// the game links (engine_binding) defines it.
-void show_debug_message_helper(std::string message, MESSAGE_TYPE type);
 
 namespace enigma_user {
 

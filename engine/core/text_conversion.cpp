@@ -17,7 +17,8 @@ std::wstring widen(const std::string& utf8) {
 std::string shorten(const std::wstring& utf16) {
   if (utf16.empty() || utf16.size() > INT_MAX) return std::string();
   const int in_size = static_cast<int>(utf16.size());
-  const int size = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), in_size, nullptr, 0, nullptr, nullptr);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, utf16.data(), in_size, nullptr, 0, nullptr, nullptr);
   if (size <= 0) return std::string();
   std::string out(static_cast<size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, utf16.data(), in_size, &out[0], size, nullptr, nullptr);

@@ -1,6 +1,6 @@
 // UTF-8 (the engine's texts) to and from UTF-16 (Windows' texts).
-#ifndef ENGINE_CORE_TEXT_CONVERSION_H
-#define ENGINE_CORE_TEXT_CONVERSION_H
+#ifndef TANDREL_ENGINE_CORE_TEXT_CONVERSION_H
+#define TANDREL_ENGINE_CORE_TEXT_CONVERSION_H
 
 #include <string>
 

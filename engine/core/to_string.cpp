@@ -16,7 +16,7 @@ std::string toString(int number) {
 std::string toString(double number) {
   char buffer[64];
   // Truncating a NaN or a value outside the 32-bit range is undefined, so those go
-  // straight to "%g", which is what the round-trip test would have chosen for them.
+  // straight to "%g".
   if (number > -2147483649.0 && number < 2147483648.0) {
     long whole = static_cast<long>(static_cast<int>(number));
     if (static_cast<double>(whole) == number) {

@@ -1,6 +1,6 @@
 // The engine's text forms of values.
-#ifndef ENGINE_CORE_TO_STRING_H
-#define ENGINE_CORE_TO_STRING_H
+#ifndef TANDREL_ENGINE_CORE_TO_STRING_H
+#define TANDREL_ENGINE_CORE_TO_STRING_H
 
 #include <string>
 

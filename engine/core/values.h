@@ -4,8 +4,8 @@
 // value. A `var` is a `variant` with an array part behind it (index 0 is the variant
 // itself). Storing a number sets the real and the tag ty_real; storing a text sets the
 // text and the tag ty_string; the part not assigned keeps what it held.
-#ifndef ENGINE_CORE_VALUES_H
-#define ENGINE_CORE_VALUES_H
+#ifndef TANDREL_ENGINE_CORE_VALUES_H
+#define TANDREL_ENGINE_CORE_VALUES_H
 
 #include <cstddef>
 #include <string>
@@ -14,10 +14,10 @@
 
 namespace enigma {
 
-enum value_type : int { ty_real = 0, ty_string = 1 };
+enum ValueType : int { ty_real = 0, ty_string = 1 };
 
 template <typename T>
-using if_number = std::enable_if_t<std::is_arithmetic_v<T>, int>;
+using IfNumber = std::enable_if_t<std::is_arithmetic_v<T>, int>;
 
 }  // namespace enigma
 
@@ -27,12 +27,12 @@ struct variant {
   int type = enigma::ty_real;
 
   variant() = default;
-  template <typename T, enigma::if_number<T> = 0>
+  template <typename T, enigma::IfNumber<T> = 0>
   variant(T real) : rval(static_cast<double>(real)) {}
   variant(const char* text) : sval(text ? text : ""), type(enigma::ty_string) {}
   variant(std::string text) : sval(std::move(text)), type(enigma::ty_string) {}
 
-  template <typename T, enigma::if_number<T> = 0>
+  template <typename T, enigma::IfNumber<T> = 0>
   variant& operator=(T real) {
     rval = static_cast<double>(real);
     type = enigma::ty_real;
@@ -58,11 +58,11 @@ inline bool operator==(const variant& a, const std::string& b) {
 }
 inline bool operator!=(const variant& a, const char* b) { return !(a == b); }
 inline bool operator!=(const variant& a, const std::string& b) { return !(a == b); }
-template <typename T, enigma::if_number<T> = 0>
+template <typename T, enigma::IfNumber<T> = 0>
 bool operator==(const variant& a, T b) {
   return a.is_real() && a.rval == static_cast<double>(b);
 }
-template <typename T, enigma::if_number<T> = 0>
+template <typename T, enigma::IfNumber<T> = 0>
 bool operator!=(const variant& a, T b) {
   return !(a == b);
 }
@@ -72,7 +72,7 @@ class var : public variant {
   var() = default;
   var(const variant& value) : variant(value) {}
   var(variant&& value) : variant(std::move(value)) {}
-  template <typename T, enigma::if_number<T> = 0>
+  template <typename T, enigma::IfNumber<T> = 0>
   var(T real) : variant(real) {}
   var(const char* text) : variant(text) {}
   var(std::string text) : variant(std::move(text)) {}

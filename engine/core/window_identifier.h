@@ -1,6 +1,6 @@
 // The game window, as the engine hands it to the widget system.
-#ifndef ENGINE_CORE_WINDOW_IDENTIFIER_H
-#define ENGINE_CORE_WINDOW_IDENTIFIER_H
+#ifndef TANDREL_ENGINE_CORE_WINDOW_IDENTIFIER_H
+#define TANDREL_ENGINE_CORE_WINDOW_IDENTIFIER_H
 
 #include <windows.h>
 

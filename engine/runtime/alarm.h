@@ -1,7 +1,7 @@
 // The alarms of an instance: one var, alarm 0 being its own value. Game classes take it
 // as a virtual base, so every instance holds exactly one.
-#ifndef TANDREL_RUNTIME_ALARM_H
-#define TANDREL_RUNTIME_ALARM_H
+#ifndef TANDREL_ENGINE_RUNTIME_ALARM_H
+#define TANDREL_ENGINE_RUNTIME_ALARM_H
 
 #include "instance.h"
 

@@ -5,7 +5,7 @@
 
 namespace enigma {
 
-std::map<double, depth_layer, std::greater<double>> drawing_depths;
+std::map<double, DepthLayer, std::greater<double>> drawing_depths;
 
 namespace {
 // NaN would have no place in the layers' order.

@@ -1,6 +1,6 @@
 // Depth layers: the instances of each whole depth, drawn deepest first.
-#ifndef TANDREL_RUNTIME_DEPTH_LAYERS_H
-#define TANDREL_RUNTIME_DEPTH_LAYERS_H
+#ifndef TANDREL_ENGINE_RUNTIME_DEPTH_LAYERS_H
+#define TANDREL_ENGINE_RUNTIME_DEPTH_LAYERS_H
 
 #include <functional>
 #include <map>
@@ -10,12 +10,12 @@
 
 namespace enigma {
 
-struct depth_layer {
+struct DepthLayer {
   std::vector<object_graphics*> insts;  // in the order they joined
 };
 
 // Iterating from begin() visits the deepest (greatest) depth first.
-extern std::map<double, depth_layer, std::greater<double>> drawing_depths;
+extern std::map<double, DepthLayer, std::greater<double>> drawing_depths;
 
 }  // namespace enigma
 

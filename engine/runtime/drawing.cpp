@@ -16,12 +16,11 @@ void draw_backgrounds() {
   using namespace enigma_user;
   for (int i = 0; i < 8; ++i) {
     if (!background_visible[i]) continue;
-    background_image* image = background_get(background_index[i]);
+    Background* image = background_get(background_index[i]);
     if (!image) continue;
     graphics_draw_image_tiled(*image, background_x[i], background_y[i], background_xscale[i],
                               background_yscale[i], background_htiled[i], background_vtiled[i],
-                              room_width, room_height, background_coloring[i],
-                              background_alpha[i]);
+                              room_width, room_height, background_coloring[i], background_alpha[i]);
   }
 }
 
@@ -52,22 +51,22 @@ namespace enigma_user {
 
 void draw_sprite_ext(int sprite, int subimg, float x, float y, float xscale, float yscale,
                      double rot, int color, float alpha) {
-  enigma::sprite* spr = enigma::sprite_get(sprite);
+  enigma::Sprite* spr = enigma::sprite_get(sprite);
   if (!spr || spr->subimages.empty() || !enigma::graphics_context()) return;
   const int n = int(spr->subimages.size());
   const int index = ((subimg % n) + n) % n;
   double corners[8];
-  enigma::sprite_corners(spr->width, spr->height, spr->xorigin, spr->yorigin, x, y, xscale,
-                         yscale, rot, corners);
+  enigma::sprite_corners(spr->width, spr->height, spr->xorigin, spr->yorigin, x, y, xscale, yscale,
+                         rot, corners);
   enigma::graphics_draw_image(spr->subimages[index], corners, color, alpha);
 }
 
 void screen_redraw() {
-  enigma::gl_context* context = enigma::graphics_context();
+  enigma::GlContext* context = enigma::graphics_context();
   if (!context) return;
   int cw, ch;
   enigma::window_client_size(&cw, &ch);
-  const enigma::viewport port =
+  const enigma::Viewport port =
       enigma::scaled_viewport(room_width, room_height, cw, ch, enigma::viewScale);
   enigma::graphics_begin_frame(cw, ch, port, room_width, room_height, enigma::windowColor);
   if (background_showcolor)

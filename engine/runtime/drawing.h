@@ -1,6 +1,6 @@
 // What the game draws with, and the engine's redraw of the room.
-#ifndef TANDREL_RUNTIME_DRAWING_H
-#define TANDREL_RUNTIME_DRAWING_H
+#ifndef TANDREL_ENGINE_RUNTIME_DRAWING_H
+#define TANDREL_ENGINE_RUNTIME_DRAWING_H
 
 namespace enigma_user {
 

@@ -2,16 +2,16 @@
 
 namespace enigma {
 
-void frame_pacer::set_rate(int steps_per_second) {
+void FramePacer::set_rate(int steps_per_second) {
   period_ = steps_per_second > 0 ? frequency_ / steps_per_second : 0;
 }
 
-std::int64_t frame_pacer::wait_ticks(std::int64_t now) {
+std::int64_t FramePacer::wait_ticks(std::int64_t now) {
   if (!started_ || now >= deadline_) return 0;
   return deadline_ - now;
 }
 
-void frame_pacer::step_taken(std::int64_t now) {
+void FramePacer::step_taken(std::int64_t now) {
   if (!started_ || now - deadline_ > period_) {
     deadline_ = now;
     started_ = true;

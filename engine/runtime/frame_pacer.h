@@ -1,16 +1,16 @@
 // When the next step is due, on a fixed schedule: deadlines advance by whole periods, so
 // the average rate stays exact even when single waits end late.
-#ifndef TANDREL_RUNTIME_FRAME_PACER_H
-#define TANDREL_RUNTIME_FRAME_PACER_H
+#ifndef TANDREL_ENGINE_RUNTIME_FRAME_PACER_H
+#define TANDREL_ENGINE_RUNTIME_FRAME_PACER_H
 
 #include <cstdint>
 
 namespace enigma {
 
-class frame_pacer {
+class FramePacer {
  public:
   // Times are in ticks of `frequency` per second.
-  explicit frame_pacer(std::int64_t frequency) : frequency_(frequency) {}
+  explicit FramePacer(std::int64_t frequency) : frequency_(frequency) {}
   void set_rate(int steps_per_second);
   // Ticks left until the next step is due (0 when it is due now).
   std::int64_t wait_ticks(std::int64_t now);

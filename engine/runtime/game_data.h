@@ -1,8 +1,9 @@
-// What the engine reads of the game: its definitions and the per-game code that the
-// game's compiler generates. The engine declares them; the game defines them.
-#ifndef TANDREL_RUNTIME_GAME_DATA_H
-#define TANDREL_RUNTIME_GAME_DATA_H
+// Everything that the engine expects of a game: its definitions and its per-game code. The
+// engine declares them here; the game defines them.
+#ifndef TANDREL_ENGINE_RUNTIME_GAME_DATA_H
+#define TANDREL_ENGINE_RUNTIME_GAME_DATA_H
 
+#include <deque>
 #include <string>
 
 #include "instance.h"
@@ -12,7 +13,7 @@
 namespace enigma {
 
 // One font as the game declares it; its glyphs lie in the resource block.
-struct rawfont {
+struct FontRecord {
   std::string name;
   int fontid;
   std::string fontname;
@@ -22,21 +23,21 @@ struct rawfont {
 };
 
 // Records that the game declares and that this engine keeps for its tables only.
-struct callable_script {
+struct CallableScript {
   variant (*base)();
   int argnum;
 };
-struct shaderstruct {
+struct ShaderRecord {
   std::string name;
 };
 
 extern int room_loadtimecount, room_idmax;
 extern roomstruct grd_rooms[];
 extern int objectcount, object_idmax;
-extern objectstruct objs[];
+extern ObjectRecord objs[];
 extern int background_idmax, sprite_idmax;
 extern int rawfontcount, rawfontmaxid;
-extern rawfont rawfontdata[];
+extern FontRecord rawfontdata[];
 extern int maxid;
 extern const char* resource_file_path;
 
@@ -46,7 +47,7 @@ extern int windowColor;
 extern bool isFullScreen, isSizeable, freezeOnLoseFocus, gui_used;
 extern int timeline_idmax;
 
-// Start-up hooks, called by `initialize_everything` in this order.
+// Start-up hooks, called by `initialize_everything`.
 int game_settings_initialize();
 int event_system_initialize();
 void timeline_system_initialize();
@@ -59,12 +60,14 @@ int ENIGMA_events();
 // an object index that names no object, and for an id that is taken.
 object_basic* instance_create_id(int x, int y, int object_index, int id);
 
-// The dialog library's start-up, reached through the engine binding.
-int widget_system_initialize();
+// The instance named by x, or the game's dummy instance.
+struct object_locals;
+object_locals* glaccess(int x);
 
 }  // namespace enigma
 
 namespace enigma_user {
+extern std::deque<int> instance_id;  // every linked id, in the order linked
 extern bool automatic_redraw;
 extern int cursor_sprite;
 }  // namespace enigma_user

@@ -13,6 +13,7 @@
 #include "input.h"
 #include "lists.h"
 #include "resources.h"
+#include "widget_system.h"
 #include "window.h"
 
 namespace enigma {
@@ -60,7 +61,7 @@ bool initialize_everything() {
 void run_main_loop() {
   LARGE_INTEGER frequency, now;
   QueryPerformanceFrequency(&frequency);
-  frame_pacer pacer(frequency.QuadPart);
+  FramePacer pacer(frequency.QuadPart);
   // Sleeps of 1 ms are only that short with the finer system timer.
   timeBeginPeriod(1);
   while (!game_isending) {
@@ -70,10 +71,10 @@ void run_main_loop() {
     if (wait > 0) {
       // Rounded up: waking a little late costs nothing, as the schedule is absolute.
       wait_for_messages(unsigned((wait * 1000 + frequency.QuadPart - 1) / frequency.QuadPart));
-      if (!handle_messages(nullptr)) break;
+      if (!handle_messages()) break;
       continue;
     }
-    if (!handle_messages(nullptr)) break;
+    if (!handle_messages()) break;
     if (freezeOnLoseFocus && !window_has_focus()) {
       wait_for_messages(INFINITE);
       continue;
@@ -92,7 +93,7 @@ void game_ending() {
     inst->myevent_roomend();
     inst->myevent_gameend();
   });
-  for (const instance_map* list : {&instance_list, &instance_deactivated_list})
+  for (const InstanceMap* list : {&instance_list, &instance_deactivated_list})
     for (object_basic* inst : snapshot(*list)) inst->unlink();
   dispose_destroyed_instances();
 }

@@ -1,12 +1,12 @@
 // Start-up, the main loop and the end of the game.
-#ifndef TANDREL_RUNTIME_GAME_LOOP_H
-#define TANDREL_RUNTIME_GAME_LOOP_H
+#ifndef TANDREL_ENGINE_RUNTIME_GAME_LOOP_H
+#define TANDREL_ENGINE_RUNTIME_GAME_LOOP_H
 
 #include <vector>
 
 namespace enigma {
 
-// Start-up in the engine's order, from the random generators to the first room. False
+// Start-up, from the random generators to the first room. False
 // when the game cannot run (no window or no graphics).
 bool initialize_everything();
 

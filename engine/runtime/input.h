@@ -5,7 +5,7 @@
 namespace enigma {
 void input_initialize();
 void input_key_pressed(int key);  // from the window procedure
-void input_push();  // after every step
+void input_push();                // after every step
 }  // namespace enigma
 
 namespace enigma_user {

@@ -1,8 +1,8 @@
 // The engine's instance classes, from the bare id up to the collision data. A game's own
 // classes derive from object_collisions; the engine reaches everything that differs from
-// object to object through the virtual operations, whose slot order is fixed here.
-#ifndef TANDREL_RUNTIME_INSTANCE_H
-#define TANDREL_RUNTIME_INSTANCE_H
+// object to object through the virtual operations.
+#ifndef TANDREL_ENGINE_RUNTIME_INSTANCE_H
+#define TANDREL_ENGINE_RUNTIME_INSTANCE_H
 
 #include "values.h"  // engine core
 
@@ -12,7 +12,7 @@ struct object_graphics;
 struct object_planar;
 
 struct object_basic {
-  int id = -4;            // a default-built instance (the dummy) names no instance
+  int id = -4;  // a default-built instance (the dummy) names no instance
   int object_index = -4;
   bool being_destroyed = false;  // from just before its destroy event on
 
@@ -73,7 +73,6 @@ struct object_planar : object_basic {
   void set_motion(double direction_degrees, double new_speed);
 };
 
-
 // The running timeline. This engine keeps no timeline data of its own: a timeline index
 // names a timeline only below `timeline_idmax`.
 struct object_timelines : object_planar {
@@ -84,7 +83,9 @@ struct object_timelines : object_planar {
   bool timeline_loop = false;
 
   using object_planar::object_planar;
-  virtual void timeline_call_moment_script(int timeline, int moment) { (void)timeline, (void)moment; }
+  virtual void timeline_call_moment_script(int timeline, int moment) {
+    (void)timeline, (void)moment;
+  }
   void advance_curr_timeline();
   void loop_curr_timeline();
 };

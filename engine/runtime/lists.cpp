@@ -6,14 +6,14 @@
 
 namespace enigma {
 
-inst_iter* inst_list_head::add_inst(object_basic* inst) {
+inst_iter* InstanceListHead::add_inst(object_basic* inst) {
   inst_iter* node = new inst_iter(inst, nullptr, last);
   last->next = node;
   last = node;
   return node;
 }
 
-void inst_list_head::unlink(inst_iter* node) {
+void InstanceListHead::unlink(inst_iter* node) {
   node->prev->next = node->next;
   if (node->next)
     node->next->prev = node->prev;
@@ -35,7 +35,7 @@ void unlink_object_id_iter(inst_iter* node, int object_index) {
   --list.count;
 }
 
-instance_map instance_list;
+InstanceMap instance_list;
 
 winstance_list_iterator* link_instance(object_basic* inst) {
   auto it = instance_list.insert_or_assign(inst->id, inst).first;
@@ -43,16 +43,14 @@ winstance_list_iterator* link_instance(object_basic* inst) {
   return new winstance_list_iterator{it};
 }
 
-void unlink_main(winstance_list_iterator* handle) {
-  instance_list.erase(handle->it);
-}
+void unlink_main(winstance_list_iterator* handle) { instance_list.erase(handle->it); }
 
 void winstance_list_iterator_delete(winstance_list_iterator* handle) { delete handle; }
 
-instance_map instance_deactivated_list;
+InstanceMap instance_deactivated_list;
 
 namespace {
-object_basic* find_in(const instance_map& list, int id) {
+object_basic* find_in(const InstanceMap& list, int id) {
   const auto entry = list.find(id);
   return entry == list.end() ? nullptr : entry->second;
 }
@@ -63,7 +61,7 @@ object_basic* instance_with_id(int id) {
   return active ? active : find_in(instance_deactivated_list, id);
 }
 
-std::vector<object_basic*> snapshot(const instance_map& list) {
+std::vector<object_basic*> snapshot(const InstanceMap& list) {
   std::vector<object_basic*> instances;
   for (const auto& entry : list) instances.push_back(entry.second);
   return instances;
@@ -142,7 +140,8 @@ namespace enigma_user {
 int instance_count = 0;
 
 void instance_destroy(int id, bool perform_destroy_event) {
-  enigma::object_basic* inst = id >= 100000 ? enigma::instance_with_id(id) : enigma::fetch_instance_by_int(id);
+  enigma::object_basic* inst =
+      id >= 100000 ? enigma::instance_with_id(id) : enigma::fetch_instance_by_int(id);
   if (!inst || inst->being_destroyed) return;
   inst->being_destroyed = true;
   if (perform_destroy_event) {
@@ -153,8 +152,6 @@ void instance_destroy(int id, bool perform_destroy_event) {
 }
 
 void instance_destroy() { instance_destroy(self); }
-
-bool instance_exists(int x) { return enigma::fetch_instance_by_int(x) != nullptr; }
 
 int instance_number(int object_index) {
   if (object_index == all) return int(enigma::instance_list.size());
@@ -172,7 +169,8 @@ namespace {
 // Whether instance `inst` is one of those that x names: an id, an object (or a child of
 // it), or all.
 bool names(int x, enigma::object_basic* inst) {
-  return x == all || inst->id == x || inst->object_index == x || (x >= 0 && x < 100000 && inst->can_cast(x));
+  return x == all || inst->id == x || inst->object_index == x ||
+         (x >= 0 && x < 100000 && inst->can_cast(x));
 }
 }  // namespace
 

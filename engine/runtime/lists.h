@@ -1,10 +1,9 @@
 // The engine's instance lists: event lists and object lists (doubly linked nodes), the
 // main list ordered by id, the deactivated list, the destroy queue and the current
 // instance.
-#ifndef TANDREL_RUNTIME_LISTS_H
-#define TANDREL_RUNTIME_LISTS_H
+#ifndef TANDREL_ENGINE_RUNTIME_LISTS_H
+#define TANDREL_ENGINE_RUNTIME_LISTS_H
 
-#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -25,23 +24,23 @@ struct inst_iter {
 
 // A list head: `next` is the first node; `last` is the head itself while the list is empty.
 // Unlinking a node leaves the node's own links alone, so a walk standing on it can step on.
-struct inst_list_head : inst_iter {
+struct InstanceListHead : inst_iter {
   inst_iter* last;
-  inst_list_head() : last(this) {}
-  inst_list_head(const inst_list_head&) = delete;
-  inst_list_head& operator=(const inst_list_head&) = delete;
+  InstanceListHead() : last(this) {}
+  InstanceListHead(const InstanceListHead&) = delete;
+  InstanceListHead& operator=(const InstanceListHead&) = delete;
   inst_iter* add_inst(object_basic* inst);  // appends; the caller owns the node
   void unlink(inst_iter* node);
   inst_iter* first() const { return next; }
 };
 
-struct event_iter : inst_list_head {
+struct event_iter : InstanceListHead {
   std::string name;
   event_iter() = default;
   explicit event_iter(std::string name) : name(std::move(name)) {}
 };
 
-struct objectid_base : inst_list_head {
+struct objectid_base : InstanceListHead {
   int count = 0;
 };
 
@@ -51,23 +50,23 @@ inst_iter* link_obj_instance(object_basic* inst, int object_index);
 void unlink_object_id_iter(inst_iter* node, int object_index);
 
 // The main instance list, ordered by id.
-using instance_map = std::map<int, object_basic*>;
-extern instance_map instance_list;
+using InstanceMap = std::map<int, object_basic*>;
+extern InstanceMap instance_list;
 struct winstance_list_iterator {
-  instance_map::iterator it;
+  InstanceMap::iterator it;
 };
 winstance_list_iterator* link_instance(object_basic* inst);
 void unlink_main(winstance_list_iterator* handle);
 void winstance_list_iterator_delete(winstance_list_iterator* handle);
 
 // Deactivated instances, keyed by id.
-extern instance_map instance_deactivated_list;
+extern InstanceMap instance_deactivated_list;
 
 // The instance with that id, active or deactivated; null while the id is free.
 object_basic* instance_with_id(int id);
 
 // A list's instances as they are now, for a walk that changes the list.
-std::vector<object_basic*> snapshot(const instance_map& list);
+std::vector<object_basic*> snapshot(const InstanceMap& list);
 
 // Runs `event` with each active instance as the current one, in the order of their ids. An
 // instance that an earlier event of the walk destroyed or deactivated is passed over.
@@ -113,23 +112,17 @@ class iterator {
 iterator fetch_inst_iter_by_int(int x);
 object_basic* fetch_instance_by_int(int x);
 
-struct object_locals;
-// The instance named by x, or the game's dummy instance; defined with the game's classes.
-object_locals* glaccess(int x);
-
 }  // namespace enigma
 
 namespace enigma_user {
 
-enum : int { self = -1, other = -2, all = -3, noone = -4, global = -5, local = -7 };
+enum : int { self = -1, other = -2, all = -3, noone = -4 };
 
-extern std::deque<int> instance_id;  // every linked id, in the order linked
 extern int instance_count;
 
 // Reaches a deactivated instance too; does nothing for one that is already being destroyed.
 void instance_destroy(int id, bool perform_destroy_event = true);
 void instance_destroy();  // the current instance
-bool instance_exists(int x);
 int instance_number(int object_index);
 int instance_last(int object_index);
 void instance_deactivate_all(bool notme);

@@ -4,7 +4,7 @@
 
 namespace enigma {
 
-std::vector<objectstruct*> objectdata;
+std::vector<ObjectRecord*> objectdata;
 
 void objectdata_load() {
   objectdata.assign(object_idmax, nullptr);

@@ -1,13 +1,13 @@
 // The object table: what every new instance of an object starts from.
-#ifndef TANDREL_RUNTIME_OBJECTS_H
-#define TANDREL_RUNTIME_OBJECTS_H
+#ifndef TANDREL_ENGINE_RUNTIME_OBJECTS_H
+#define TANDREL_ENGINE_RUNTIME_OBJECTS_H
 
 #include <vector>
 
 namespace enigma {
 
 // One object as the game declares it.
-struct objectstruct {
+struct ObjectRecord {
   int sprite;
   bool solid, visible;
   double depth;
@@ -17,7 +17,7 @@ struct objectstruct {
 };
 
 // Filed by object index (`objectdata_load`); null where no object is.
-extern std::vector<objectstruct*> objectdata;
+extern std::vector<ObjectRecord*> objectdata;
 void objectdata_load();
 
 }  // namespace enigma

@@ -11,7 +11,7 @@
 namespace enigma {
 
 namespace {
-typedef BOOL(WINAPI* swap_interval_fn)(int);
+typedef BOOL(WINAPI* SwapInterval)(int);
 
 // Textures whose every pixel is opaque: drawn at full alpha they cover what is below, so
 // blending would only read the frame back to give the same pixels.
@@ -24,7 +24,7 @@ int next_power_of_two(int n) {
 }
 
 // Textures are padded to powers of two, which every GL version takes.
-void bind_texture(image_rgba& image, double* u_max, double* v_max) {
+void bind_texture(Image& image, double* u_max, double* v_max) {
   const int tw = next_power_of_two(image.width), th = next_power_of_two(image.height);
   if (!image.texture) {
     GLuint name = 0;
@@ -34,8 +34,8 @@ void bind_texture(image_rgba& image, double* u_max, double* v_max) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, tw, th, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, image.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
     image.texture = name;
     bool opaque = true;
     for (size_t k = 3; k < image.pixels.size() && opaque; k += 4) opaque = image.pixels[k] == 0xFF;
@@ -67,25 +67,25 @@ void set_blending(bool needed) {
 // frame is kept as a list of draws, and only a list that differs from the last shown one
 // (or a frame the window lost) goes to GL. Rasterising a frame that is already on the
 // screen would otherwise cost most of the game's time while it only waits.
-struct draw_command {
-  enum kind_t { begin, fill, image } kind;
+struct DrawCommand {
+  enum Kind { begin, fill, image } kind;
   double values[8];  // the viewport, the rectangle or the image's corners
   double alpha;
-  int numbers[5];    // client and room sizes and clear colour, or the draw's colour
-  image_rgba* picture;
+  int numbers[5];  // client and room sizes and clear colour, or the draw's colour
+  Image* picture;
 };
 
 // Bit for bit, so that a NaN compares equal to itself.
-bool same(const draw_command& a, const draw_command& b) {
+bool same(const DrawCommand& a, const DrawCommand& b) {
   return a.kind == b.kind && a.picture == b.picture &&
          std::memcmp(a.values, b.values, sizeof a.values) == 0 &&
          std::memcmp(&a.alpha, &b.alpha, sizeof a.alpha) == 0 &&
          std::memcmp(a.numbers, b.numbers, sizeof a.numbers) == 0;
 }
 
-std::vector<draw_command> frame, shown;
+std::vector<DrawCommand> frame, shown;
 
-void submit_begin(int client_w, int client_h, const viewport& port, int room_w, int room_h,
+void submit_begin(int client_w, int client_h, const Viewport& port, int room_w, int room_h,
                   int clear_color) {
   glViewport(0, 0, client_w, client_h);
   glDisable(GL_SCISSOR_TEST);
@@ -113,33 +113,36 @@ void submit_fill(double x1, double y1, double x2, double y2, int color, double a
   glEnd();
 }
 
-void submit_image(image_rgba& image, const double c[8], int color, double alpha) {
+void submit_image(Image& image, const double c[8], int color, double alpha) {
   glEnable(GL_TEXTURE_2D);
   double u = 1, v = 1;
   bind_texture(image, &u, &v);
   const bool opaque = set_color(color, alpha) && opaque_textures.count(image.texture) != 0;
   set_blending(!opaque);
   glBegin(GL_QUADS);
-  glTexCoord2d(0, 0); glVertex2d(c[0], c[1]);
-  glTexCoord2d(u, 0); glVertex2d(c[2], c[3]);
-  glTexCoord2d(u, v); glVertex2d(c[4], c[5]);
-  glTexCoord2d(0, v); glVertex2d(c[6], c[7]);
+  glTexCoord2d(0, 0);
+  glVertex2d(c[0], c[1]);
+  glTexCoord2d(u, 0);
+  glVertex2d(c[2], c[3]);
+  glTexCoord2d(u, v);
+  glVertex2d(c[4], c[5]);
+  glTexCoord2d(0, v);
+  glVertex2d(c[6], c[7]);
   glEnd();
   glDisable(GL_TEXTURE_2D);
 }
 
-void submit(const draw_command& d) {
+void submit(const DrawCommand& d) {
   switch (d.kind) {
-    case draw_command::begin:
+    case DrawCommand::begin:
       submit_begin(d.numbers[0], d.numbers[1],
-                   viewport{int(d.values[0]), int(d.values[1]), int(d.values[2]),
-                            int(d.values[3])},
+                   Viewport{int(d.values[0]), int(d.values[1]), int(d.values[2]), int(d.values[3])},
                    d.numbers[2], d.numbers[3], d.numbers[4]);
       break;
-    case draw_command::fill:
+    case DrawCommand::fill:
       submit_fill(d.values[0], d.values[1], d.values[2], d.values[3], d.numbers[0], d.alpha);
       break;
-    case draw_command::image:
+    case DrawCommand::image:
       submit_image(*d.picture, d.values, d.numbers[0], d.alpha);
       break;
   }
@@ -147,7 +150,7 @@ void submit(const draw_command& d) {
 
 }  // namespace
 
-gl_context::gl_context(HWND window) : window_(window) {
+GlContext::GlContext(HWND window) : window_(window) {
   dc_ = GetDC(window);
   if (!dc_) return;
   PIXELFORMATDESCRIPTOR pfd = {};
@@ -171,7 +174,7 @@ gl_context::gl_context(HWND window) : window_(window) {
   // The step timer paces the game; waiting for the display as well would halve the rate
   // on a 60 Hz screen whenever a step runs late.
   PROC proc = wglGetProcAddress("wglSwapIntervalEXT");
-  if (auto swap_interval = reinterpret_cast<swap_interval_fn>(reinterpret_cast<void*>(proc)))
+  if (auto swap_interval = reinterpret_cast<SwapInterval>(reinterpret_cast<void*>(proc)))
     swap_interval(0);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -180,7 +183,7 @@ gl_context::gl_context(HWND window) : window_(window) {
   shown.clear();
 }
 
-gl_context::~gl_context() {
+GlContext::~GlContext() {
   if (rc_) {
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(rc_);
@@ -188,23 +191,23 @@ gl_context::~gl_context() {
   if (dc_) ReleaseDC(window_, dc_);
 }
 
-void gl_context::swap() const {
+void GlContext::swap() const {
   if (std::equal(frame.begin(), frame.end(), shown.begin(), shown.end(), same)) return;
   shown.swap(frame);
   show_last_frame();
 }
 
-void gl_context::show_last_frame() const {
+void GlContext::show_last_frame() const {
   if (shown.empty()) return;
-  for (const draw_command& d : shown) submit(d);
+  for (const DrawCommand& d : shown) submit(d);
   SwapBuffers(dc_);
 }
 
-void graphics_begin_frame(int client_w, int client_h, const viewport& port, int room_w,
-                          int room_h, int clear_color) {
+void graphics_begin_frame(int client_w, int client_h, const Viewport& port, int room_w, int room_h,
+                          int clear_color) {
   frame.clear();
-  draw_command d{};
-  d.kind = draw_command::begin;
+  DrawCommand d{};
+  d.kind = DrawCommand::begin;
   d.values[0] = port.x;
   d.values[1] = port.y;
   d.values[2] = port.w;
@@ -218,8 +221,8 @@ void graphics_begin_frame(int client_w, int client_h, const viewport& port, int 
 }
 
 void graphics_fill_rect(double x1, double y1, double x2, double y2, int color, double alpha) {
-  draw_command d{};
-  d.kind = draw_command::fill;
+  DrawCommand d{};
+  d.kind = DrawCommand::fill;
   d.values[0] = x1;
   d.values[1] = y1;
   d.values[2] = x2;
@@ -229,10 +232,10 @@ void graphics_fill_rect(double x1, double y1, double x2, double y2, int color, d
   frame.push_back(d);
 }
 
-void graphics_draw_image(image_rgba& image, const double c[8], int color, double alpha) {
+void graphics_draw_image(Image& image, const double c[8], int color, double alpha) {
   if (image.width <= 0 || image.height <= 0) return;
-  draw_command d{};
-  d.kind = draw_command::image;
+  DrawCommand d{};
+  d.kind = DrawCommand::image;
   std::memcpy(d.values, c, sizeof d.values);
   d.alpha = alpha;
   d.numbers[0] = color;
@@ -240,9 +243,9 @@ void graphics_draw_image(image_rgba& image, const double c[8], int color, double
   frame.push_back(d);
 }
 
-void graphics_draw_image_tiled(image_rgba& image, double x, double y, double xscale,
-                               double yscale, bool htiled, bool vtiled, double region_w,
-                               double region_h, int color, double alpha) {
+void graphics_draw_image_tiled(Image& image, double x, double y, double xscale, double yscale,
+                               bool htiled, bool vtiled, double region_w, double region_h,
+                               int color, double alpha) {
   const double w = image.width * xscale, h = image.height * yscale;
   if (w <= 0 || h <= 0) return;
   double x0 = x, y0 = y;

@@ -13,18 +13,18 @@
 namespace enigma {
 
 namespace {
-std::map<int, sprite> sprites;
-std::map<int, background_image> backgrounds;
-std::map<int, font> fonts;
+std::map<int, Sprite> sprites;
+std::map<int, Background> backgrounds;
+std::map<int, Font> fonts;
 
-image_rgba read_image(BlockReader& in, int width, int height) {
+Image read_image(BlockReader& in, int width, int height) {
   return {width, height, in.packed(std::size_t(width) * height * 4)};
 }
 
 void load_sprites(BlockReader& in) {
   for (std::uint32_t left = in.count(); left > 0 && in.ok(); --left) {
     const int index = in.i32();
-    sprite loaded = {in.extent(), in.extent(), in.i32(), in.i32(), {}};
+    Sprite loaded = {in.extent(), in.extent(), in.i32(), in.i32(), {}};
     for (std::uint32_t subimages = in.count(); subimages > 0 && in.ok(); --subimages)
       loaded.subimages.push_back(read_image(in, loaded.width, loaded.height));
     if (in.ok()) sprites[index] = std::move(loaded);
@@ -36,38 +36,39 @@ void load_backgrounds(BlockReader& in) {
     const int index = in.i32();
     const int width = in.extent();
     const int height = in.extent();
-    background_image loaded = {read_image(in, width, height)};
+    Background loaded = {read_image(in, width, height)};
     if (in.ok() && index >= 0 && index < background_idmax) backgrounds[index] = std::move(loaded);
   }
 }
 
-font read_font(BlockReader& in, const rawfont& record) {
-  font loaded = {record.name, record.fontname, record.fontsize, record.bold, record.italic, {}, {}};
-  image_rgba& atlas = loaded.atlas;
+Font read_font(BlockReader& in, const FontRecord& record) {
+  Font loaded = {record.name, record.fontname, record.fontsize, record.bold, record.italic, {}, {}};
+  Image& atlas = loaded.atlas;
   atlas.width = in.extent();
   atlas.height = in.extent();
   for (std::uint8_t alpha : in.packed(std::size_t(atlas.width) * atlas.height))
     atlas.pixels.insert(atlas.pixels.end(), {255, 255, 255, alpha});
   for (int r = 0; r < record.glyphRangeCount; ++r) {
-    glyph_range range;
+    GlyphRange range;
     range.first = in.i32();
     for (std::uint32_t left = in.count(); left > 0 && in.ok(); --left)
-      range.glyphs.push_back({in.i32(), in.i32(), in.i32(), in.i32(), in.i32(), in.i32(), in.i32()});
+      range.glyphs.push_back(
+          {in.i32(), in.i32(), in.i32(), in.i32(), in.i32(), in.i32(), in.i32()});
     loaded.ranges.push_back(std::move(range));
   }
   return loaded;
 }
 }  // namespace
 
-sprite* sprite_get(int index) {
+Sprite* sprite_get(int index) {
   auto it = sprites.find(index);
   return it == sprites.end() ? nullptr : &it->second;
 }
-background_image* background_get(int index) {
+Background* background_get(int index) {
   auto it = backgrounds.find(index);
   return it == backgrounds.end() ? nullptr : &it->second;
 }
-font* font_get(int index) {
+Font* font_get(int index) {
   auto it = fonts.find(index);
   return it == fonts.end() ? nullptr : &it->second;
 }
@@ -83,24 +84,26 @@ void exe_loadfonts(BlockReader& in) {
   if (!in.ok()) return;
   if (count != rawfontcount) {
     enigma_user::show_debug_message("Resource block holds " + std::to_string(count) +
-                                    " fonts; the game declares " +
-                                    std::to_string(rawfontcount) + ".", M_ERROR);
+                                        " fonts; the game declares " +
+                                        std::to_string(rawfontcount) + ".",
+                                    M_ERROR);
     return;
   }
   for (int f = 0; f < count && in.ok(); ++f) {
     const int index = in.i32();
-    const rawfont* record = nullptr;
+    const FontRecord* record = nullptr;
     for (int r = 0; r < rawfontcount; ++r)
       if (rawfontdata[r].fontid == index) record = &rawfontdata[r];
     if (!record) return in.fail("a font is not one of the game's");
-    font loaded = read_font(in, *record);
+    Font loaded = read_font(in, *record);
     if (in.ok()) fonts[index] = std::move(loaded);
   }
 }
 
 bool load_resource_block(const std::vector<std::uint8_t>& block, std::string* error) {
   BlockReader in(block.data(), block.data() + block.size());
-  if (block.size() < 4 || std::memcmp(block.data(), "TRB1", 4) != 0) in.fail("not a resource block");
+  if (block.size() < 4 || std::memcmp(block.data(), "TRB1", 4) != 0)
+    in.fail("not a resource block");
   in.u32();  // that tag
   load_sprites(in);
   if (in.count() != 0) in.fail("sounds are not supported");
@@ -149,16 +152,8 @@ void load_resources() {
 namespace enigma_user {
 
 int sprite_get_number(int index) {
-  const enigma::sprite* spr = enigma::sprite_get(index);
+  const enigma::Sprite* spr = enigma::sprite_get(index);
   return spr ? int(spr->subimages.size()) : 0;
-}
-int sprite_get_width(int index) {
-  const enigma::sprite* spr = enigma::sprite_get(index);
-  return spr ? spr->width : 0;
-}
-int sprite_get_height(int index) {
-  const enigma::sprite* spr = enigma::sprite_get(index);
-  return spr ? spr->height : 0;
 }
 
 }  // namespace enigma_user

@@ -10,8 +10,8 @@
 //   fonts:       count, then each: index, atlas width, atlas height, packed size, packed
 //                alpha pixels, and for each glyph range of the font's record: first code
 //                point, glyph count, and per glyph x, y, w, h, x offset, y offset, advance
-#ifndef TANDREL_RUNTIME_RESOURCES_H
-#define TANDREL_RUNTIME_RESOURCES_H
+#ifndef TANDREL_ENGINE_RUNTIME_RESOURCES_H
+#define TANDREL_ENGINE_RUNTIME_RESOURCES_H
 
 #include <cstdint>
 #include <string>
@@ -21,38 +21,38 @@
 
 namespace enigma {
 
-struct image_rgba {
+struct Image {
   int width = 0, height = 0;
   std::vector<std::uint8_t> pixels;  // RGBA, rows from the top
   unsigned texture = 0;              // the renderer's, 0 until first drawn
 };
 
-struct sprite {
+struct Sprite {
   int width = 0, height = 0, xorigin = 0, yorigin = 0;
-  std::vector<image_rgba> subimages;
+  std::vector<Image> subimages;
 };
 
-struct background_image : image_rgba {};
+struct Background : Image {};
 
-struct glyph {
+struct Glyph {
   int x, y, w, h, xoffset, yoffset, advance;
 };
-struct glyph_range {
+struct GlyphRange {
   int first = 0;
-  std::vector<glyph> glyphs;
+  std::vector<Glyph> glyphs;
 };
-struct font {
+struct Font {
   std::string name, fontname;
   int fontsize = 0;
   bool bold = false, italic = false;
-  image_rgba atlas;  // alpha in every channel's place: white glyphs
-  std::vector<glyph_range> ranges;
+  Image atlas;  // alpha in every channel's place: white glyphs
+  std::vector<GlyphRange> ranges;
 };
 
 // Null for an index that names nothing.
-sprite* sprite_get(int index);
-background_image* background_get(int index);
-font* font_get(int index);
+Sprite* sprite_get(int index);
+Background* background_get(int index);
+Font* font_get(int index);
 
 // Parses a block (without its trailer) into the tables. False, with a message, when the
 // block is malformed; fonts are loaded only when their count matches the game's records.
@@ -75,8 +75,6 @@ void clear_resources();
 
 namespace enigma_user {
 int sprite_get_number(int index);  // subimages; 0 for no sprite
-int sprite_get_width(int index);
-int sprite_get_height(int index);
 }  // namespace enigma_user
 
 #endif

@@ -42,8 +42,6 @@ void room_goto(int index) {
     enigma::room_switching_id = index;
 }
 
-void room_restart() { room_goto(room); }
-
 }  // namespace enigma_user
 
 namespace enigma {
@@ -56,7 +54,7 @@ std::vector<tile> room_tiles;
 namespace {
 roomstruct* current_room = nullptr;
 
-void load_background(int i, const backstruct& b, int room_w, int room_h) {
+void load_background(int i, const BackgroundRecord& b, int room_w, int room_h) {
   using namespace enigma_user;
   background_visible[i] = b.visible != 0;
   background_foreground[i] = b.foreground != 0;
@@ -69,7 +67,7 @@ void load_background(int i, const backstruct& b, int room_w, int room_h) {
   background_vtiled[i] = b.tileVert != 0;
   background_alpha[i] = b.alpha;
   background_coloring[i] = b.color;
-  const background_image* image = background_get(b.background);
+  const Background* image = background_get(b.background);
   if (image && image->width > 0 && image->height > 0) {
     background_width[i] = image->width;
     background_height[i] = image->height;
@@ -81,7 +79,7 @@ void load_background(int i, const backstruct& b, int room_w, int room_h) {
   }
 }
 
-void load_view(int i, const viewstruct& v) {
+void load_view(int i, const ViewRecord& v) {
   using namespace enigma_user;
   view_visible[i] = v.start_vis != 0;
   view_xview[i] = v.area_x;
@@ -103,9 +101,10 @@ void load_view(int i, const viewstruct& v) {
 
 void roomstruct::end() {
   for_each_instance([](object_basic* inst) { inst->myevent_roomend(); });
-  for (const instance_map* list : {&instance_list, &instance_deactivated_list})
+  for (const InstanceMap* list : {&instance_list, &instance_deactivated_list})
     for (object_basic* inst : snapshot(*list))
-      if (!static_cast<object_planar*>(inst)->persistent) enigma_user::instance_destroy(inst->id, false);
+      if (!static_cast<object_planar*>(inst)->persistent)
+        enigma_user::instance_destroy(inst->id, false);
 }
 
 void roomstruct::gotome(bool gamestart) {
@@ -127,7 +126,7 @@ void roomstruct::gotome(bool gamestart) {
   window_room_entered();
 
   std::vector<object_basic*> built;
-  for (const inst& entry : instances) {
+  for (const InstanceRecord& entry : instances) {
     if (instance_with_id(entry.id)) continue;
     if (object_basic* made = instance_create_id(entry.x, entry.y, entry.obj, entry.id))
       built.push_back(made);

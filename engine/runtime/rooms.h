@@ -1,6 +1,6 @@
 // Rooms: the record a game declares for each, entry and exit, and switching.
-#ifndef TANDREL_RUNTIME_ROOMS_H
-#define TANDREL_RUNTIME_ROOMS_H
+#ifndef TANDREL_ENGINE_RUNTIME_ROOMS_H
+#define TANDREL_ENGINE_RUNTIME_ROOMS_H
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 
 namespace enigma {
 
-struct viewstruct {
+struct ViewRecord {
   int start_vis;
   int area_x, area_y, area_w, area_h;
   int port_x, port_y, port_w, port_h;
@@ -17,7 +17,7 @@ struct viewstruct {
   int hborder, vborder, hspd, vspd;
 };
 
-struct backstruct {
+struct BackgroundRecord {
   int visible, foreground, background;
   int area_x, area_y, horSpeed, verSpeed;
   int tileHor, tileVert, stretch;
@@ -25,7 +25,7 @@ struct backstruct {
   int color;
 };
 
-struct inst {
+struct InstanceRecord {
   int id, obj, x, y;
 };
 
@@ -47,9 +47,9 @@ struct roomstruct {
   int width = 0, height = 0, spd = 0;
   int persistent = 0;
   int views_enabled = 0;
-  viewstruct views[8] = {};
-  backstruct backs[8] = {};
-  std::vector<inst> instances;
+  ViewRecord views[8] = {};
+  BackgroundRecord backs[8] = {};
+  std::vector<InstanceRecord> instances;
   std::vector<tile> tiles;
 
   // Enters the room: the current room ends, the room's state and listed instances come in,
@@ -100,7 +100,6 @@ extern double view_angle[8];
 
 std::string room_get_name(int index);
 void room_goto(int index);
-void room_restart();
 
 }  // namespace enigma_user
 

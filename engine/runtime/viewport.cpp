@@ -4,7 +4,7 @@
 
 namespace enigma {
 
-viewport scaled_viewport(int room_w, int room_h, int client_w, int client_h, int view_scale) {
+Viewport scaled_viewport(int room_w, int room_h, int client_w, int client_h, int view_scale) {
   if (room_w <= 0 || room_h <= 0 || view_scale == 0) return {0, 0, client_w, client_h};
   const double factor = view_scale < 0
                             ? std::min(double(client_w) / room_w, double(client_h) / room_h)

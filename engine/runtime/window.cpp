@@ -6,33 +6,17 @@
 #include "input.h"
 #include "lists.h"
 #include "renderer.h"
+#include "text_conversion.h"
 
 namespace enigma {
 
 namespace {
 constexpr wchar_t kClassName[] = L"TandrelGameWindow";
 
-std::wstring to_wide(const std::string& text) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring out(n, L'\0');
-  if (n) MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), &out[0], n);
-  return out;
-}
-
-std::string to_utf8(const std::wstring& text) {
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(n, '\0');
-  if (n)
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), &out[0], n, nullptr,
-                        nullptr);
-  return out;
-}
-
 // The registered class and the window; the renderer lives and dies with the window.
-class game_window {
+class MainWindow {
  public:
-  game_window() {
+  MainWindow() {
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
     wc.style = CS_OWNDC;
@@ -50,23 +34,23 @@ class game_window {
                             rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                             wc.hInstance, nullptr);
   }
-  ~game_window() {
+  ~MainWindow() {
     context_.reset();
     if (hwnd_) DestroyWindow(hwnd_);
     if (registered_) UnregisterClassW(kClassName, GetModuleHandleW(nullptr));
   }
-  game_window(const game_window&) = delete;
-  game_window& operator=(const game_window&) = delete;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
 
   HWND hwnd() const { return hwnd_; }
-  std::unique_ptr<gl_context> context_;
+  std::unique_ptr<GlContext> context_;
 
  private:
   bool registered_ = false;
   HWND hwnd_ = nullptr;
 };
 
-std::unique_ptr<game_window> the_window;
+std::unique_ptr<MainWindow> the_window;
 bool focused = false;
 
 void set_client_size(HWND hwnd, int w, int h) {
@@ -100,7 +84,7 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       // No step may come for a long while: the game can be waiting in a dialog.
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);
-      if (gl_context* context = graphics_context()) context->show_last_frame();
+      if (GlContext* context = graphics_context()) context->show_last_frame();
       EndPaint(window, &paint);
       return 0;
     }
@@ -113,14 +97,15 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam
       return 1;
     }
     case WM_SIZE:
-      for_each_instance([](object_basic* inst) { static_cast<object_graphics*>(inst)->myevent_drawresize(); });
+      for_each_instance(
+          [](object_basic* inst) { static_cast<object_graphics*>(inst)->myevent_drawresize(); });
       return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
 bool window_initialize() {
-  the_window = std::make_unique<game_window>();
+  the_window = std::make_unique<MainWindow>();
   if (!the_window->hwnd()) {
     the_window.reset();
     return false;
@@ -131,7 +116,7 @@ bool window_initialize() {
 
 bool graphics_initialize() {
   if (!the_window) return false;
-  the_window->context_ = std::make_unique<gl_context>(the_window->hwnd());
+  the_window->context_ = std::make_unique<GlContext>(the_window->hwnd());
   if (!the_window->context_->ok()) {
     the_window->context_.reset();
     return false;
@@ -139,7 +124,7 @@ bool graphics_initialize() {
   return true;
 }
 
-gl_context* graphics_context() { return the_window ? the_window->context_.get() : nullptr; }
+GlContext* graphics_context() { return the_window ? the_window->context_.get() : nullptr; }
 
 void window_room_entered() {
   if (!the_window) return;
@@ -151,10 +136,11 @@ void window_room_entered() {
 void window_apply_settings() {
   if (!the_window) return;
   HWND hwnd = the_window->hwnd();
-  SetWindowLongW(hwnd, GWL_STYLE, LONG(window_style(showBorder, showIcons, isSizeable, isFullScreen)));
+  SetWindowLongW(hwnd, GWL_STYLE,
+                 LONG(window_style(showBorder, showIcons, isSizeable, isFullScreen)));
   if (isFullScreen) {
-    SetWindowPos(hwnd, HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                 GetSystemMetrics(SM_CYSCREEN), SWP_FRAMECHANGED);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                 SWP_FRAMECHANGED);
   } else {
     set_client_size(hwnd, enigma_user::room_width > 0 ? enigma_user::room_width : 640,
                     enigma_user::room_height > 0 ? enigma_user::room_height : 480);
@@ -167,13 +153,10 @@ void window_apply_settings() {
   focused = GetForegroundWindow() == hwnd;
 }
 
-bool handle_messages(int* exit_code) {
+bool handle_messages() {
   MSG msg;
   while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      if (exit_code) *exit_code = int(msg.wParam);
-      return false;
-    }
+    if (msg.message == WM_QUIT) return false;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
@@ -203,14 +186,7 @@ void window_client_size(int* w, int* h) {
 namespace enigma_user {
 
 void window_set_caption(const std::string& caption) {
-  if (enigma::hWnd) SetWindowTextW(enigma::hWnd, enigma::to_wide(caption).c_str());
-}
-
-std::string window_get_caption() {
-  if (!enigma::hWnd) return std::string();
-  wchar_t buffer[512];
-  const int n = GetWindowTextW(enigma::hWnd, buffer, 512);
-  return enigma::to_utf8(std::wstring(buffer, n > 0 ? n : 0));
+  if (enigma::hWnd) SetWindowTextW(enigma::hWnd, widen(caption).c_str());
 }
 
 }  // namespace enigma_user

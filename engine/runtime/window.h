@@ -1,15 +1,14 @@
 // The game window: creation, styles, the window procedure and the message pump.
-#ifndef TANDREL_RUNTIME_WINDOW_H
-#define TANDREL_RUNTIME_WINDOW_H
+#ifndef TANDREL_ENGINE_RUNTIME_WINDOW_H
+#define TANDREL_ENGINE_RUNTIME_WINDOW_H
 
 #include <windows.h>
 
 #include <string>
 
-namespace enigma {
+#include "window_identifier.h"
 
-// The game window (defined with the engine core).
-extern HWND hWnd;
+namespace enigma {
 
 // The window style for the game's settings.
 DWORD window_style(bool show_border, bool show_icons, bool sizeable, bool full_screen);
@@ -23,8 +22,8 @@ bool window_initialize();
 void window_room_entered();
 // Applies the border, size and full-screen settings and shows the window.
 void window_apply_settings();
-// Handles every waiting message; false once the quit message came (its code in *exit_code).
-bool handle_messages(int* exit_code);
+// Handles every waiting message; false once the quit message came.
+bool handle_messages();
 // Waits for a message or until `milliseconds` have passed.
 void wait_for_messages(unsigned milliseconds);
 void window_destroy();
@@ -33,15 +32,14 @@ bool window_has_focus();
 void window_client_size(int* w, int* h);
 
 // The renderer of the window, null before `graphics_initialize`.
-class gl_context;
-gl_context* graphics_context();
+class GlContext;
+GlContext* graphics_context();
 bool graphics_initialize();
 
 }  // namespace enigma
 
 namespace enigma_user {
 void window_set_caption(const std::string& caption);
-std::string window_get_caption();
 }  // namespace enigma_user
 
 #endif

@@ -10,8 +10,10 @@ struct Sink {
   bool overflow = false;
   void put(unsigned unit) {
     if (room) {
-      if (count < room) out[count] = (wchar_t)unit;
-      else overflow = true;
+      if (count < room)
+        out[count] = (wchar_t)unit;
+      else
+        overflow = true;
     }
     ++count;
   }
@@ -31,12 +33,18 @@ int MultiByteToWideChar(unsigned code_page, unsigned long flags, const char* utf
       ++i;
       continue;
     }
-    int need = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+    int need = c >= 0xC2 && c <= 0xDF   ? 1
+               : c >= 0xE0 && c <= 0xEF ? 2
+               : c >= 0xF0 && c <= 0xF4 ? 3
+                                        : 0;
     unsigned code = need == 1 ? c & 0x1F : need == 2 ? c & 0x0F : c & 0x07;
     int taken = 1;
     bool good = need > 0;
     for (int k = 0; good && k < need; ++k) {
-      if (i + taken >= bytes) { good = false; break; }
+      if (i + taken >= bytes) {
+        good = false;
+        break;
+      }
       unsigned next = s[i + taken];
       // The second byte's range excludes overlong forms, surrogates and values past U+10FFFF.
       unsigned low = 0x80, high = 0xBF;
@@ -44,7 +52,10 @@ int MultiByteToWideChar(unsigned code_page, unsigned long flags, const char* utf
       if (k == 0 && c == 0xED) high = 0x9F;
       if (k == 0 && c == 0xF0) low = 0x90;
       if (k == 0 && c == 0xF4) high = 0x8F;
-      if (next < low || next > high) { good = false; break; }
+      if (next < low || next > high) {
+        good = false;
+        break;
+      }
       code = (code << 6) | (next & 0x3F);
       ++taken;
     }
@@ -71,15 +82,18 @@ int WideCharToMultiByte(unsigned code_page, unsigned long flags, const wchar_t* 
   bool overflow = false;
   auto put = [&](unsigned byte) {
     if (out_bytes) {
-      if (count < out_bytes) out[count] = (char)byte;
-      else overflow = true;
+      if (count < out_bytes)
+        out[count] = (char)byte;
+      else
+        overflow = true;
     }
     ++count;
   };
   for (int i = 0; i < units; ++i) {
     unsigned code = (unsigned)utf16[i] & 0xFFFF;
     if (code >= 0xD800 && code <= 0xDBFF && i + 1 < units &&
-        ((unsigned)utf16[i + 1] & 0xFFFF) >= 0xDC00 && ((unsigned)utf16[i + 1] & 0xFFFF) <= 0xDFFF) {
+        ((unsigned)utf16[i + 1] & 0xFFFF) >= 0xDC00 &&
+        ((unsigned)utf16[i + 1] & 0xFFFF) <= 0xDFFF) {
       code = 0x10000 + ((code - 0xD800) << 10) + (((unsigned)utf16[++i] & 0xFFFF) - 0xDC00);
     } else if (code >= 0xD800 && code <= 0xDFFF) {
       code = 0xFFFD;

@@ -69,8 +69,8 @@ void set_old_write_time(const std::wstring& path) {
 class ReadLock {
  public:
   explicit ReadLock(const std::wstring& path)
-      : file_(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          0, nullptr)) {}
+      : file_(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                          nullptr)) {}
   ~ReadLock() {
     if (held()) CloseHandle(file_);
   }
@@ -206,9 +206,12 @@ int run_scenario(const std::string& scenario) {
     report_line("color_ext", std::to_string(get_color_ext(255, "Color Ext")));
   } else if (name == "ids") {
     const std::string library = utf8(kLibrary);
-    report_line("first", std::to_string(external_define(library, "widget_get_system", dll_cdecl, true, 0)));
-    report_line("failed", std::to_string(external_define(library, "no_such_export", dll_cdecl, true, 0)));
-    report_line("second", std::to_string(external_define(library, "widget_get_system", dll_cdecl, true, 0)));
+    report_line("first",
+                std::to_string(external_define(library, "widget_get_system", dll_cdecl, true, 0)));
+    report_line("failed",
+                std::to_string(external_define(library, "no_such_export", dll_cdecl, true, 0)));
+    report_line("second",
+                std::to_string(external_define(library, "widget_get_system", dll_cdecl, true, 0)));
   } else if (name == "color") {
     start_up();
     report_line("cancelled", std::to_string(get_color(255)));
@@ -410,19 +413,18 @@ TEST(Bindings, ChoosersPassTheirArgumentsInOrder) {
   TempDir temp;
   const std::wstring picked = temp.file(L"picked.txt");
   temp.write(L"picked.txt", "x");
-  Step pick = press(IDOK, [picked](HWND dialog, DialogInfo&) {
-    SetDlgItemTextW(dialog, 0x47c, picked.c_str());
-  });
+  Step pick = press(
+      IDOK, [picked](HWND dialog, DialogInfo&) { SetDlgItemTextW(dialog, 0x47c, picked.c_str()); });
   std::vector<DialogInfo> seen;
-  ChildResult child = run_child_with_dialogs(
-      "choosers", temp.path(),
-      {pick, escape(), press(IDCANCEL), press(IDCANCEL), press(IDCANCEL), press(IDCANCEL),
-       press(IDCANCEL), press(IDCANCEL), press(IDCANCEL)},
-      seen);
+  ChildResult child =
+      run_child_with_dialogs("choosers", temp.path(),
+                             {pick, escape(), press(IDCANCEL), press(IDCANCEL), press(IDCANCEL),
+                              press(IDCANCEL), press(IDCANCEL), press(IDCANCEL), press(IDCANCEL)},
+                             seen);
   ASSERT_EQ(child.exit_code, kChildFinished) << child.out;
   EXPECT_EQ(child.at("open"), utf8(picked));
-  for (const char* key : {"open_ext", "opens", "opens_ext", "save", "save_ext", "directory",
-                          "directory_alt"}) {
+  for (const char* key :
+       {"open_ext", "opens", "opens_ext", "save", "save_ext", "directory", "directory_alt"}) {
     EXPECT_EQ(child.at(key), "") << key;
   }
   EXPECT_EQ(child.at("color_ext"), "-1");
@@ -444,12 +446,12 @@ TEST(Bindings, IntegerResultsAreTruncatedTowardZero) {
   struct Case {
     double real;
     int integer;
-  } cases[] = {{255.9, 255}, {-1.0, -1}, {-1.7, -1}, {0.4, 0}, {nan, 0},
-               {1e12, INT_MAX}, {-1e12, INT_MIN}, {2147483647.0, INT_MAX}};
+  } cases[] = {{255.9, 255}, {-1.0, -1},      {-1.7, -1},       {0.4, 0},
+               {nan, 0},     {1e12, INT_MAX}, {-1e12, INT_MIN}, {2147483647.0, INT_MAX}};
   for (const Case& c : cases) EXPECT_EQ(truncate_to_int(c.real), c.integer) << c.real;
 }
 
-TEST(Bindings, GetColorGivesTheChosenColourAndMinusOneOnCancel) {
+TEST(Bindings, GetColorGivesTheChosenColorAndMinusOneOnCancel) {
   TempDir temp;
   std::vector<DialogInfo> seen;
   ChildResult child =
@@ -530,8 +532,8 @@ TEST(Messages, FatalKindsShowOneAbortButtonAndEndTheProcessWithZero) {
   for (Case& c : cases) {
     TempDir temp;
     std::vector<DialogInfo> seen;
-    ChildResult child = run_child_with_dialogs("debug:" + std::to_string(c.kind), temp.path(),
-                                               {c.answer}, seen);
+    ChildResult child =
+        run_child_with_dialogs("debug:" + std::to_string(c.kind), temp.path(), {c.answer}, seen);
     ASSERT_TRUE(seen[0].found) << c.kind;
     EXPECT_EQ(seen[0].text, L"Hello World!") << c.kind;
     EXPECT_EQ(seen[0].button_ids(), std::vector<int>{IDOK}) << c.kind;
@@ -551,7 +553,8 @@ TEST(Messages, ErrorBeforeTheStartUpGivesOnlyTheConsoleLines) {
 }
 
 int main(int argc, char** argv) {
-  if (const std::string scenario = child_scenario(); !scenario.empty()) return run_scenario(scenario);
+  if (const std::string scenario = child_scenario(); !scenario.empty())
+    return run_scenario(scenario);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

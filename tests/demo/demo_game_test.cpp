@@ -20,17 +20,22 @@ using namespace demo_test;
 using enigma::OBJ_obj_example;
 
 // The object list and the eight event lists that obj_example joins (the main list aside).
-std::vector<const enigma::inst_list_head*> nine_lists() {
-  return {&enigma::objects[0], enigma::event_create, enigma::event_beginstep,
-          enigma::event_step, enigma::event_localsweep,
-          enigma::event_beforecollisionautomaticcollisionhandling, enigma::event_endstep,
-          enigma::event_particlesystemsupdate, enigma::event_alarm};
+std::vector<const enigma::InstanceListHead*> nine_lists() {
+  return {&enigma::objects[0],      enigma::event_create,
+          enigma::event_beginstep,  enigma::event_step,
+          enigma::event_localsweep, enigma::event_beforecollisionautomaticcollisionhandling,
+          enigma::event_endstep,    enigma::event_particlesystemsupdate,
+          enigma::event_alarm};
 }
 
 bool is_empty_variant(const variant& v) { return v.is_real() && v.rval == 0 && v.sval.empty(); }
 
 TEST(ResourceNames, NamedIndicesAndUndefinedForTheRest) {
-  struct Case { std::string (*getter)(int); int index; const char* name; };
+  struct Case {
+    std::string (*getter)(int);
+    int index;
+    const char* name;
+  };
   const Case cases[] = {
       {enigma_user::sprite_get_name, 3, "spr_example"},
       {enigma_user::sprite_get_name, 0, "<undefined>"},
@@ -47,9 +52,9 @@ TEST(ResourceNames, NamedIndicesAndUndefinedForTheRest) {
       {enigma_user::background_get_name, -1, "<undefined>"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.getter(c.index), c.name) << c.index;
-  for (auto getter : {enigma_user::timeline_get_name, enigma_user::path_get_name,
-                      enigma_user::sound_get_name, enigma_user::script_get_name,
-                      enigma_user::shader_get_name})
+  for (auto getter :
+       {enigma_user::timeline_get_name, enigma_user::path_get_name, enigma_user::sound_get_name,
+        enigma_user::script_get_name, enigma_user::shader_get_name})
     for (int index : {0, 1, -1}) EXPECT_EQ(getter(index), "<undefined>");
 }
 
@@ -84,7 +89,7 @@ TEST_F(GameTest, StartUpLeavesExactlyTheRoomsInstance) {
   EXPECT_EQ(enigma_user::background_width[1], 0);
   EXPECT_EQ(enigma_user::view_wview[7], 1024);
 
-  for (const enigma::inst_list_head* list : nine_lists())
+  for (const enigma::InstanceListHead* list : nine_lists())
     EXPECT_EQ(ids_in(*list), std::vector<int>{100001});
   EXPECT_EQ(enigma::objects[0].count, 1);
   EXPECT_EQ(enigma::event_draw->first(), nullptr);
@@ -127,14 +132,22 @@ TEST_F(GameTest, NineNamedListsInAlphabeticalOrder) {
 }
 
 TEST_F(GameTest, CreateIdKeepsTheCounterAboveEveryId) {
-  struct Case { int offset; int object_index; int counter_after; bool built; };
+  struct Case {
+    int offset;
+    int object_index;
+    int counter_after;
+    bool built;
+  };
   const Case cases[] = {
-      {3, 0, 4, true}, {0, 0, 1, true}, {5, 1, 6, false},
+      {3, 0, 4, true},
+      {0, 0, 1, true},
+      {5, 1, 6, false},
   };
   for (const Case& c : cases) {
     const int before = enigma::maxid;
     const std::size_t lists_before = ids_in(*enigma::event_step).size();
-    enigma::object_basic* made = enigma::instance_create_id(1, 2, c.object_index, before + c.offset);
+    enigma::object_basic* made =
+        enigma::instance_create_id(1, 2, c.object_index, before + c.offset);
     EXPECT_EQ(enigma::maxid, before + c.counter_after) << c.offset;
     EXPECT_EQ(made != nullptr, c.built);
     EXPECT_EQ(ids_in(*enigma::event_step).size(), lists_before + (c.built ? 1 : 0));
@@ -161,10 +174,10 @@ TEST_F(GameTest, InstanceCreateHandsOutIdsAndRunsTheCreateEvent) {
 }
 
 // An instance of another object, 1, that only sits in the main list.
-struct other_object : enigma::object_locals {
+struct OtherObject : enigma::object_locals {
   enigma::winstance_list_iterator* node;
-  explicit other_object(int id) : object_locals(id, 1) { node = enigma::link_instance(this); }
-  ~other_object() override { enigma::winstance_list_iterator_delete(node); }
+  explicit OtherObject(int id) : object_locals(id, 1) { node = enigma::link_instance(this); }
+  ~OtherObject() override { enigma::winstance_list_iterator_delete(node); }
   void unlink() override {
     enigma::instance_iter_queue_for_destroy(this);
     enigma::unlink_main(node);
@@ -172,7 +185,7 @@ struct other_object : enigma::object_locals {
 };
 
 TEST_F(GameTest, ChangeKeepsExactPositionAndIdWhileCopyTruncates) {
-  auto* other = new other_object(100050);
+  auto* other = new OtherObject(100050);
   other->x = -3.75;
   other->y = 7.5;
   other->image_xscale = 2;
@@ -218,7 +231,7 @@ TEST_F(GameTest, ChangeToTheSameObjectDoesNothingAndCopyOfAnotherObjectOnlyUsesA
   EXPECT_EQ(i->alarm.rval, 4);
   EXPECT_TRUE(enigma::cleanups.empty());
 
-  auto* other = new other_object(100060);
+  auto* other = new OtherObject(100060);
   const int id = enigma::maxid;
   {
     enigma::temp_event_scope scope(other);
@@ -242,7 +255,7 @@ TEST_F(GameTest, DeactivateThenActivateAppendsEverywhereAndResetsTheDepth) {
 
   enigma_user::instance_activate_object(100001);
   EXPECT_TRUE(enigma::instance_deactivated_list.empty());
-  for (const enigma::inst_list_head* list : nine_lists())
+  for (const enigma::InstanceListHead* list : nine_lists())
     EXPECT_EQ(ids_in(*list), (std::vector<int>{100002, 100001}));
   EXPECT_EQ(double(first->depth), 0);
   EXPECT_EQ(enigma::drawing_depths.count(7), 0u);
@@ -263,9 +276,9 @@ TEST_F(GameTest, ADestroyEventThatDestroysItsOwnInstanceRunsOnce) {
   for (bool again_with_event : {true, false}) {
     int events = 0;
     bool deleted = false;
-    auto* doomed = new probe(200001);
+    auto* doomed = new ProbeInstance(200001);
     doomed->deleted = &deleted;
-    doomed->on_destroy = [&](probe* self) {
+    doomed->on_destroy = [&](ProbeInstance* self) {
       if (++events == 1) enigma_user::instance_destroy(self->id, again_with_event);
     };
     enigma_user::instance_destroy(200001);
@@ -279,7 +292,7 @@ TEST_F(GameTest, ADestroyEventThatDestroysItsOwnInstanceRunsOnce) {
 
 TEST_F(GameTest, ADeactivatedInstanceCanBeDestroyed) {
   int events = 0;
-  (new probe(200001))->on_destroy = [&](probe*) { ++events; };
+  (new ProbeInstance(200001))->on_destroy = [&](ProbeInstance*) { ++events; };
   enigma_user::instance_deactivate_all(false);
   enigma_user::instance_destroy(200001);
   enigma_user::instance_activate_all();
@@ -307,16 +320,16 @@ TEST_F(GameTest, EnteringTheRoomWhileItsInstanceIsDeactivatedLeavesOne) {
 TEST_F(GameTest, NoBuilderGivesAnIdASecondInstance) {
   ASSERT_EQ(enigma::instance_create_id(0, 0, 0, 100001), nullptr);
   // The id of an instance is still taken while its destroy event runs.
-  auto* changing = new probe(200001);
+  auto* changing = new ProbeInstance(200001);
   changing->object_index = 1;
-  changing->on_destroy = [](probe*) { enigma_user::instance_change(0, false); };
+  changing->on_destroy = [](ProbeInstance*) { enigma_user::instance_change(0, false); };
   enigma_user::instance_destroy(200001);
   EXPECT_EQ(ids_in(*enigma::event_step), std::vector<int>{100001});
 }
 
 TEST_F(GameTest, TheGamesEndDeletesDeactivatedInstancesToo) {
   static bool deleted;
-  (new probe(200001))->deleted = &deleted;
+  (new ProbeInstance(200001))->deleted = &deleted;
   enigma_user::instance_deactivate_all(false);
   enigma::game_ending();
   EXPECT_TRUE(deleted);
@@ -324,7 +337,7 @@ TEST_F(GameTest, TheGamesEndDeletesDeactivatedInstancesToo) {
 
 TEST_F(GameTest, AssigningTheDepthPutsNoAbsentInstanceIntoALayer) {
   OBJ_obj_example* deactivated = instance(100001);
-  OBJ_obj_example* destroyed = new probe(200001);
+  OBJ_obj_example* destroyed = new ProbeInstance(200001);
   enigma_user::instance_deactivate_object(100001);
   enigma_user::instance_destroy(200001);
   for (enigma::object_locals* absent :
@@ -336,7 +349,7 @@ TEST_F(GameTest, AssigningTheDepthPutsNoAbsentInstanceIntoALayer) {
 }
 
 TEST_F(GameTest, ChangeAndCopyCarryTheWholeValueOfASpeed) {
-  auto* other = new other_object(100050);
+  auto* other = new OtherObject(100050);
   other->hspeed = 3;
   other->hspeed.value = "fast";
   other->vspeed.value = "left over";
@@ -357,7 +370,9 @@ TEST_F(GameTest, ChangeAndCopyCarryTheWholeValueOfASpeed) {
 }
 
 TEST_F(GameTest, BeginStepAdvancesTheImageIndex) {
-  struct Case { float speed, index, want; };
+  struct Case {
+    float speed, index, want;
+  };
   const Case cases[] = {{-1, 0, 3}, {0.5f, 3.5f, 0}, {1, 1, 2}, {0, 2, 2}};
   ASSERT_EQ(enigma_user::sprite_get_number(3), 4);  // spr_example
   OBJ_obj_example* i = instance(100001);
@@ -383,7 +398,9 @@ TEST_F(GameTest, AlarmCountsDownAndRunsOutInTheTenthStep) {
     const double want = step <= 10 ? 10 - step : -1;
     EXPECT_EQ(i->alarm.rval, want) << "after step " << step;
   }
-  struct Case { double before, after; };
+  struct Case {
+    double before, after;
+  };
   for (const Case& c : {Case{2.7, 1}, Case{1, 0}, Case{0, -1}, Case{-3, -3}, Case{-0.5, -1}}) {
     i->alarm[0] = c.before;
     i->myevent_alarm();
@@ -405,36 +422,36 @@ TEST_F(GameTest, EventByNumberRunsCreateOrAlarmZeroOnly) {
 TEST_F(GameTest, AWalkGoesOnAfterAnInstanceDestroysItself) {
   enigma_user::instance_destroy(100001, false);
   enigma::dispose_destroyed_instances();
-  auto* a = new probe(200001);
-  auto* b = new probe(200002);
-  auto* c = new probe(200003);
+  auto* a = new ProbeInstance(200001);
+  auto* b = new ProbeInstance(200002);
+  auto* c = new ProbeInstance(200003);
   bool b_deleted = false;
   b->deleted = &b_deleted;
-  b->on_step = [](probe* self) { enigma_user::instance_destroy(self->id, true); };
+  b->on_step = [](ProbeInstance* self) { enigma_user::instance_destroy(self->id, true); };
   // a makes an instance in its begin step: it gets its begin step later in that walk
-  a->on_beginstep = [](probe*) {
-    if (!enigma::fetch_instance_by_int(200004)) new probe(200004);
+  a->on_beginstep = [](ProbeInstance*) {
+    if (!enigma::fetch_instance_by_int(200004)) new ProbeInstance(200004);
   };
   (void)c;
   enigma::ENIGMA_events();
   EXPECT_TRUE(b_deleted);  // at the end of the same step
   const std::vector<std::string> want = {
-      "200001 beginstep", "200002 beginstep", "200003 beginstep", "200004 beginstep",
-      "200001 alarm", "200002 alarm", "200003 alarm", "200004 alarm",
-      "200001 step", "200002 step", "200003 step", "200004 step",
-      "200001 localsweep", "200003 localsweep", "200004 localsweep",
-      "200001 endstep", "200003 endstep", "200004 endstep"};
+      "200001 beginstep",  "200002 beginstep",  "200003 beginstep",  "200004 beginstep",
+      "200001 alarm",      "200002 alarm",      "200003 alarm",      "200004 alarm",
+      "200001 step",       "200002 step",       "200003 step",       "200004 step",
+      "200001 localsweep", "200003 localsweep", "200004 localsweep", "200001 endstep",
+      "200003 endstep",    "200004 endstep"};
   EXPECT_EQ(event_log, want);
 }
 
 TEST_F(GameTest, ARoomSwitchCutsTheStepShortButRunsTheTail) {
   enigma_user::instance_destroy(100001, false);
   enigma::dispose_destroyed_instances();
-  auto* a = new probe(200001);
-  new probe(200002);
-  a->on_beginstep = [](probe*) { enigma_user::room_goto(0); };
+  auto* a = new ProbeInstance(200001);
+  new ProbeInstance(200002);
+  a->on_beginstep = [](ProbeInstance*) { enigma_user::room_goto(0); };
   enigma::input_key_pressed(27);  // Escape is also tested at the tail
-  enigma_user::room_speed = 45;        // and the room speed applied
+  enigma_user::room_speed = 45;   // and the room speed applied
   enigma::ENIGMA_events();
   enigma::input_push();
   EXPECT_EQ(event_log, std::vector<std::string>{"200001 beginstep"});

@@ -32,7 +32,7 @@ enigma::OBJ_obj_example* instance(int id) {
   return static_cast<enigma::OBJ_obj_example*>(enigma::fetch_instance_by_int(id));
 }
 
-std::vector<int> ids_in(const enigma::inst_list_head& list) {
+std::vector<int> ids_in(const enigma::InstanceListHead& list) {
   std::vector<int> ids;
   for (enigma::inst_iter* node = list.first(); node; node = node->next)
     ids.push_back(node->inst->id);
@@ -45,11 +45,11 @@ std::vector<int> main_list_ids() {
   return ids;
 }
 
-probe::probe(int id) : OBJ_obj_example(id) {
+ProbeInstance::ProbeInstance(int id) : OBJ_obj_example(id) {
   activate();
   ++enigma_user::instance_count;
 }
-probe::~probe() {
+ProbeInstance::~ProbeInstance() {
   if (deleted) *deleted = true;
 }
 
@@ -57,30 +57,30 @@ namespace {
 void log(int id, const char* event) { event_log.push_back(std::to_string(id) + " " + event); }
 }  // namespace
 
-variant probe::myevent_beginstep() {
+variant ProbeInstance::myevent_beginstep() {
   log(id, "beginstep");
   if (on_beginstep) on_beginstep(this);
   return event_parent::myevent_beginstep();
 }
-void probe::myevent_alarm() { log(id, "alarm"); }
-variant probe::myevent_step() {
+void ProbeInstance::myevent_alarm() { log(id, "alarm"); }
+variant ProbeInstance::myevent_step() {
   log(id, "step");
   if (on_step) on_step(this);
   return variant();
 }
-variant probe::myevent_localsweep() {
+variant ProbeInstance::myevent_localsweep() {
   log(id, "localsweep");
   return variant();
 }
-variant probe::myevent_endstep() {
+variant ProbeInstance::myevent_endstep() {
   log(id, "endstep");
   return variant();
 }
-variant probe::myevent_destroy() {
+variant ProbeInstance::myevent_destroy() {
   if (on_destroy) on_destroy(this);
   return variant();
 }
-variant probe::myevent_draw() {
+variant ProbeInstance::myevent_draw() {
   if (on_draw) on_draw(this);
   return variant();
 }

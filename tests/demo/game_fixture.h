@@ -26,16 +26,16 @@ class GameTest : public ::testing::Test {
 
 enigma::OBJ_obj_example* instance(int id);
 // The instances of a list, in list order.
-std::vector<int> ids_in(const enigma::inst_list_head& list);
+std::vector<int> ids_in(const enigma::InstanceListHead& list);
 std::vector<int> main_list_ids();
 
 // obj_example with its events recorded and open to the test.
 extern std::vector<std::string> event_log;
-struct probe : enigma::OBJ_obj_example {
-  std::function<void(probe*)> on_beginstep, on_step, on_destroy, on_draw;
+struct ProbeInstance : enigma::OBJ_obj_example {
+  std::function<void(ProbeInstance*)> on_beginstep, on_step, on_destroy, on_draw;
   bool* deleted = nullptr;
-  explicit probe(int id);  // linked like a new instance
-  ~probe() override;
+  explicit ProbeInstance(int id);  // linked like a new instance
+  ~ProbeInstance() override;
   variant myevent_beginstep() override;
   void myevent_alarm() override;
   variant myevent_step() override;

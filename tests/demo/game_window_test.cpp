@@ -40,7 +40,7 @@ class GameWindow : public ::testing::Test {
   // The window shows its first frames only once the display has mapped it.
   static bool step_until_the_room_shows() {
     return wait_until([] {
-      enigma::handle_messages(nullptr);
+      enigma::handle_messages();
       enigma::ENIGMA_events();
       return pixel(100, 100) == kRoomGrey;
     });
@@ -66,9 +66,9 @@ class GameWindow : public ::testing::Test {
 };
 bool GameWindow::timed_out = false;
 
-std::string hex(int colour) {
+std::string hex(int color) {
   char text[16];
-  std::snprintf(text, sizeof text, "%06X", colour);
+  std::snprintf(text, sizeof text, "%06X", color);
   return text;
 }
 
@@ -80,7 +80,8 @@ TEST_F(GameWindow, TitleStyleSizeAndFirstFrame) {
   EXPECT_STREQ(title, L"Tandrel");
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_VISIBLE);
-  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
   RECT client;
   GetClientRect(window, &client);
@@ -90,20 +91,21 @@ TEST_F(GameWindow, TitleStyleSizeAndFirstFrame) {
   ASSERT_TRUE(step_until_the_room_shows());
   // bkg_example stretched 4 x over the room: its clear top-left quarter shows the room's
   // grey; its coloured quarters meet at the middle of the window.
-  struct Probe { int x, y, colour; };
+  struct Probe {
+    int x, y, color;
+  };
   const Probe probes[] = {
-      {100, 100, 0xC0C0C0}, {316, 100, 0xC0C0C0}, {324, 100, 0xA05A28},
-      {600, 20, 0xA05A28},  {100, 400, 0x2878C8}, {316, 236, 0xC0C0C0},
-      {500, 400, 0x46963C}, {324, 244, 0x46963C},
+      {100, 100, 0xC0C0C0}, {316, 100, 0xC0C0C0}, {324, 100, 0xA05A28}, {600, 20, 0xA05A28},
+      {100, 400, 0x2878C8}, {316, 236, 0xC0C0C0}, {500, 400, 0x46963C}, {324, 244, 0x46963C},
   };
   for (const Probe& p : probes)
-    EXPECT_EQ(hex(int(pixel(p.x, p.y))), hex(p.colour)) << p.x << "," << p.y;
+    EXPECT_EQ(hex(int(pixel(p.x, p.y))), hex(p.color)) << p.x << "," << p.y;
 
   // Without automatic redraw a step draws nothing.
   enigma_user::automatic_redraw = false;
   enigma_user::background_color = 0x0000FF;
   enigma::ENIGMA_events();
-  enigma::handle_messages(nullptr);
+  enigma::handle_messages();
   Sleep(100);
   EXPECT_EQ(hex(int(pixel(100, 100))), hex(0xC0C0C0));
   enigma_user::automatic_redraw = true;
@@ -121,7 +123,10 @@ TEST_F(GameWindow, EscapeEndsTheLoop) {
 }
 
 TEST_F(GameWindow, EveryNewPressCountsOnceAndAutoRepeatNever) {
-  struct Key { UINT message; LPARAM state; };
+  struct Key {
+    UINT message;
+    LPARAM state;
+  };
   const Key down = {WM_KEYDOWN, 0x00000001}, repeat = {WM_KEYDOWN, 0x40000001},
             up = {WM_KEYUP, LPARAM(0xC0000001)}, focus_lost = {WM_KILLFOCUS, 0};
   const struct {
@@ -150,17 +155,21 @@ TEST_F(GameWindow, TheRoomShowsAgainWhileTheGameWaitsInADialog) {
   // A redraw, as opposed to the last frame shown again, would paint this.
   enigma_user::background_color = 0x0000FF;
   std::string large;
-  for (int line = 0; line < 18; ++line) large += "This box covers most of the room, from one side to the other.\n";
+  for (int line = 0; line < 18; ++line)
+    large += "This box covers most of the room, from one side to the other.\n";
   const int x = 220, y = 140;  // under the large box, clear of the small one
   DialogDriver driver({
-      press(IDOK, [&](HWND, DialogInfo& box) {
-        POINT covered = {x, y};
-        ClientToScreen(enigma::hWnd, &covered);
-        EXPECT_TRUE(PtInRect(&box.rect, covered));
-      }),
-      press(IDOK, [&](HWND, DialogInfo&) {
-        EXPECT_TRUE(wait_until([&] { return pixel(x, y) == kRoomGrey; }, 20000)) << hex(pixel(x, y));
-      }),
+      press(IDOK,
+            [&](HWND, DialogInfo& box) {
+              POINT covered = {x, y};
+              ClientToScreen(enigma::hWnd, &covered);
+              EXPECT_TRUE(PtInRect(&box.rect, covered));
+            }),
+      press(IDOK,
+            [&](HWND, DialogInfo&) {
+              EXPECT_TRUE(wait_until([&] { return pixel(x, y) == kRoomGrey; }, 20000))
+                  << hex(pixel(x, y));
+            }),
   });
   enigma_user::show_message(large);
   enigma_user::show_message("small");
@@ -169,7 +178,7 @@ TEST_F(GameWindow, TheRoomShowsAgainWhileTheGameWaitsInADialog) {
 TEST_F(GameWindow, AnInstanceThatLeavesDuringTheDrawWalkIsNotDrawn) {
   std::vector<int> drawn;
   for (int id : {200001, 200002, 200003, 200004})
-    (new demo_test::probe(id))->on_draw = [&](demo_test::probe* self) {
+    (new demo_test::ProbeInstance(id))->on_draw = [&](demo_test::ProbeInstance* self) {
       drawn.push_back(self->id);
       enigma_user::instance_destroy(200002);
       enigma_user::instance_deactivate_object(200003);

@@ -9,7 +9,8 @@ namespace {
 
 const std::string kChildOption = "--child=";
 
-ProcessStart child_start(const std::string& scenario, const std::wstring& temp, const TempDir& files) {
+ProcessStart child_start(const std::string& scenario, const std::wstring& temp,
+                         const TempDir& files) {
   wchar_t self[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   ProcessStart start;

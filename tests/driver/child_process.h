@@ -1,7 +1,7 @@
 // Runs one scenario of this test program in a child process with its own TEMP, so that each
 // gets a fresh start-up, and collects its exit code, console output and report.
-#ifndef TANDREL_TEST_CHILD_PROCESS_H
-#define TANDREL_TEST_CHILD_PROCESS_H
+#ifndef TANDREL_TESTS_DRIVER_CHILD_PROCESS_H
+#define TANDREL_TESTS_DRIVER_CHILD_PROCESS_H
 
 #include <map>
 #include <string>
@@ -16,9 +16,9 @@ namespace tandrel_test {
 constexpr int kChildFinished = 42;
 
 struct ChildResult {
-  int exit_code = -1;  // -1: did not start or did not end in time
-  std::string out;     // standard output
-  std::string err;     // standard error
+  int exit_code = -1;                         // -1: did not start or did not end in time
+  std::string out;                            // standard output
+  std::string err;                            // standard error
   std::map<std::string, std::string> report;  // what the scenario wrote with report_line()
   bool has(const std::string& key) const { return report.count(key) != 0; }
   std::string at(const std::string& key) const {

@@ -58,7 +58,8 @@ const std::vector<DialogInfo>& DialogDriver::finish() {
     thread_.join();
     // A call that shows nothing gives the cancel value too, so its result alone proves nothing.
     for (size_t i = 0; i < seen_.size(); ++i)
-      EXPECT_TRUE(seen_[i].found) << "dialog " << i + 1 << " of " << seen_.size() << " never opened";
+      EXPECT_TRUE(seen_[i].found) << "dialog " << i + 1 << " of " << seen_.size()
+                                  << " never opened";
   }
   return seen_;
 }
@@ -100,7 +101,8 @@ NoDialogExpected::NoDialogExpected() {
       HWND dialog = find_dialog(target, opened_);
       if (!dialog) continue;
       opened_.insert(dialog);
-      press_button(dialog, GetDlgItem(dialog, IDCANCEL) || !GetDlgItem(dialog, IDNO) ? IDCANCEL : IDNO);
+      press_button(dialog,
+                   GetDlgItem(dialog, IDCANCEL) || !GetDlgItem(dialog, IDNO) ? IDCANCEL : IDNO);
     }
   });
 }

@@ -4,8 +4,8 @@
 // thread (by default the test's own) or process opens, lets it settle, reads what a user
 // would see (class, title, text, buttons, small icon, screen rectangle, owner state) and
 // then answers it as the step says: press a button, Escape, or the close box.
-#ifndef TANDREL_TEST_DIALOG_DRIVER_H
-#define TANDREL_TEST_DIALOG_DRIVER_H
+#ifndef TANDREL_TESTS_DRIVER_DIALOG_DRIVER_H
+#define TANDREL_TESTS_DRIVER_DIALOG_DRIVER_H
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The three file-chooser forms, each with its plain and _ext export, for tests that go
 // through all of them.
-#ifndef TANDREL_TEST_FILE_FORMS_H
-#define TANDREL_TEST_FILE_FORMS_H
+#ifndef TANDREL_TESTS_DRIVER_FILE_FORMS_H
+#define TANDREL_TESTS_DRIVER_FILE_FORMS_H
 
 #include "tandrel.h"
 

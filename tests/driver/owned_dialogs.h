@@ -1,8 +1,8 @@
-// The fixture of the dialog tests (link the library): an owner window placed off-centre with odd sizes, so
-// that every halving of the centring matters, and the library's settings put back to
+// The fixture of the dialog tests (link the library): an owner window placed off-centre with odd
+// sizes, so that every halving of the centring matters, and the library's settings put back to
 // their initial state after each test.
-#ifndef TANDREL_TEST_OWNED_DIALOGS_H
-#define TANDREL_TEST_OWNED_DIALOGS_H
+#ifndef TANDREL_TESTS_DRIVER_OWNED_DIALOGS_H
+#define TANDREL_TESTS_DRIVER_OWNED_DIALOGS_H
 
 #include <gtest/gtest.h>
 

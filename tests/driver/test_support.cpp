@@ -10,7 +10,8 @@ constexpr UINT kRunAction = WM_APP;
 
 LRESULT CALLBACK owner_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == kRunAction) {
-    const std::unique_ptr<std::function<void()>> action(reinterpret_cast<std::function<void()>*>(lparam));
+    const std::unique_ptr<std::function<void()>> action(
+        reinterpret_cast<std::function<void()>*>(lparam));
     (*action)();
     return 0;
   }
@@ -33,8 +34,8 @@ const wchar_t* owner_class() {
 }  // namespace
 
 OwnerWindow::OwnerWindow(int x, int y, int width, int height, HICON small_icon) {
-  hwnd_ = CreateWindowExW(0, owner_class(), L"Tandrel test owner", WS_OVERLAPPEDWINDOW, x, y,
-                          width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  hwnd_ = CreateWindowExW(0, owner_class(), L"Tandrel test owner", WS_OVERLAPPEDWINDOW, x, y, width,
+                          height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (small_icon) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, (LPARAM)small_icon);
   ShowWindow(hwnd_, SW_SHOW);
   MoveWindow(hwnd_, x, y, width, height, TRUE);
@@ -48,7 +49,8 @@ OwnerWindow::~OwnerWindow() { DestroyWindow(hwnd_); }
 std::string OwnerWindow::id_text() const { return owner_text(hwnd_); }
 
 void OwnerWindow::post(std::function<void()> action) const {
-  PostMessageW(hwnd_, kRunAction, 0, reinterpret_cast<LPARAM>(new std::function<void()>(std::move(action))));
+  PostMessageW(hwnd_, kRunAction, 0,
+               reinterpret_cast<LPARAM>(new std::function<void()>(std::move(action))));
 }
 
 std::string owner_text(HWND window) { return std::to_string((long long)(intptr_t)window); }

@@ -1,6 +1,6 @@
 // Small fixtures shared by the test programs.
-#ifndef TANDREL_TEST_SUPPORT_H
-#define TANDREL_TEST_SUPPORT_H
+#ifndef TANDREL_TESTS_DRIVER_TEST_SUPPORT_H
+#define TANDREL_TESTS_DRIVER_TEST_SUPPORT_H
 
 #include <windows.h>
 

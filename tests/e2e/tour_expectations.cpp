@@ -12,8 +12,7 @@ using Labels = std::vector<std::wstring>;
 
 const wchar_t kFilter[] = L"Sprite Images (*.png *.gif *.jpg *.jpeg)";
 
-Expected make(Kind kind, const std::wstring& title, const std::wstring& text,
-              Labels buttons = {}) {
+Expected make(Kind kind, const std::wstring& title, const std::wstring& text, Labels buttons = {}) {
   Expected e;
   e.kind = kind;
   e.title = title;
@@ -42,7 +41,7 @@ Expected file(const std::wstring& title, const std::wstring& name) {
 Expected folder(const std::wstring& caption) {
   return make(Kind::kFolder, L"Browse for Folder", caption);
 }
-Expected colour(const std::wstring& title) { return make(Kind::kColour, title, L""); }
+Expected color(const std::wstring& title) { return make(Kind::kColor, title, L""); }
 
 // The first twelve windows: the message boxes, the error box and the -1 after it.
 std::vector<Expected> message_part(const std::wstring& ok, const std::wstring& cancelable,
@@ -130,7 +129,7 @@ bool check_window(const tour::TourResult& result, const tour::TourWindow& seen,
     case Kind::kFolder:
       EXPECT_EQ(u8(control_text(info, 0x3742)), u8(want.text)) << "the text above the tree";
       break;
-    case Kind::kColour:
+    case Kind::kColor:
       EXPECT_EQ(u8(control_text(info, 0x2c2)), "255") << "red";
       EXPECT_EQ(u8(control_text(info, 0x2c3)), "0") << "green";
       EXPECT_EQ(u8(control_text(info, 0x2c4)), "0") << "blue";
@@ -172,9 +171,9 @@ std::vector<Expected> confirmed_tour(const std::wstring& picks) {
       path_echo(picks + L"\\"),
       folder(L"Select Directory Alt"),
       path_echo(picks + L"\\"),
-      colour(L"Color"),
+      color(L"Color"),
       echo(L"255"),
-      colour(L"Color Ext"),
+      color(L"Color Ext"),
       echo(L"255"),
   };
   windows.insert(windows.end(), rest.begin(), rest.end());
@@ -198,9 +197,9 @@ std::vector<Expected> cancelled_tour() {
       file(L"Save As Ext", L"Untitled.png"),
       folder(L""),
       folder(L"Select Directory Alt"),
-      colour(L"Color"),
+      color(L"Color"),
       echo(L"-1"),
-      colour(L"Color Ext"),
+      color(L"Color Ext"),
       echo(L"-1"),
   };
   windows.insert(windows.end(), rest.begin(), rest.end());

@@ -1,6 +1,6 @@
 // The windows the tour must show, in order, for each way of answering it.
-#ifndef TANDREL_E2E_TOUR_EXPECTATIONS_H
-#define TANDREL_E2E_TOUR_EXPECTATIONS_H
+#ifndef TANDREL_TESTS_E2E_TOUR_EXPECTATIONS_H
+#define TANDREL_TESTS_E2E_TOUR_EXPECTATIONS_H
 
 #include <string>
 #include <vector>

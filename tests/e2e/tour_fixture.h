@@ -1,7 +1,7 @@
 // What every end-to-end case shares: the game's path, fresh folders for one run, and
 // the run itself.
-#ifndef TANDREL_E2E_TOUR_FIXTURE_H
-#define TANDREL_E2E_TOUR_FIXTURE_H
+#ifndef TANDREL_TESTS_E2E_TOUR_FIXTURE_H
+#define TANDREL_TESTS_E2E_TOUR_FIXTURE_H
 
 #include <gtest/gtest.h>
 

@@ -94,7 +94,7 @@ TEST_F(TourCase, IconPngInTheWorkingFolderIsEveryDialogsIcon) {
   EXPECT_EQ(result.windows.size(), 30u);
   expect_icons(result, IconSource::kImage);
   // Every kind of dialog was among them.
-  for (Kind kind : {Kind::kMessage, Kind::kInput, Kind::kFile, Kind::kFolder, Kind::kColour}) {
+  for (Kind kind : {Kind::kMessage, Kind::kInput, Kind::kFile, Kind::kFolder, Kind::kColor}) {
     bool seen = false;
     for (const tour::TourWindow& w : result.windows) seen = seen || w.kind == kind;
     EXPECT_TRUE(seen) << tour::kind_name(kind);

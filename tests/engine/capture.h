@@ -1,6 +1,6 @@
 // Catches what the code under test writes to the standard output and error streams.
-#ifndef TANDREL_TEST_CAPTURE_H
-#define TANDREL_TEST_CAPTURE_H
+#ifndef TANDREL_TESTS_ENGINE_CAPTURE_H
+#define TANDREL_TESTS_ENGINE_CAPTURE_H
 
 #include <string>
 

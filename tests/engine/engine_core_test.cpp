@@ -88,12 +88,22 @@ TEST(ToString, VarByTagAndValue) {
     double real;
     const char* text;
   } cases[] = {
-      {1, "1"},           {-1, "-1"},         {255, "255"},
-      {0, "0"},           {12.5, "12.5"},     {0.1, "0.1"},
-      {3e9, "3e+09"},     {-3e9, "-3e+09"},   {2147483647, "2147483647"},
-      {-2147483648.0, "-2147483648"},         {2147483648.0, "2.14748e+09"},
-      {0.00001, "1e-05"}, {123456789.5, "1.23457e+08"}, {1e6 + 0.5, "1e+06"},
-      {inf, "inf"},       {-inf, "-inf"},
+      {1, "1"},
+      {-1, "-1"},
+      {255, "255"},
+      {0, "0"},
+      {12.5, "12.5"},
+      {0.1, "0.1"},
+      {3e9, "3e+09"},
+      {-3e9, "-3e+09"},
+      {2147483647, "2147483647"},
+      {-2147483648.0, "-2147483648"},
+      {2147483648.0, "2.14748e+09"},
+      {0.00001, "1e-05"},
+      {123456789.5, "1.23457e+08"},
+      {1e6 + 0.5, "1e+06"},
+      {inf, "inf"},
+      {-inf, "-inf"},
   };
   for (const Case& c : cases) {
     var value = c.real;
@@ -109,7 +119,8 @@ TEST(ToString, VarByTagAndValue) {
 
 TEST(Environment, VariablesComeBackAsUtf8) {
   SetEnvironmentVariableW(L"TANDREL_TEST_VALUE", L"C:\\T\u00e4mp\\\u65e5\u672c");
-  EXPECT_EQ(environment_get_variable("TANDREL_TEST_VALUE"), "C:\\T\xc3\xa4mp\\\xe6\x97\xa5\xe6\x9c\xac");
+  EXPECT_EQ(environment_get_variable("TANDREL_TEST_VALUE"),
+            "C:\\T\xc3\xa4mp\\\xe6\x97\xa5\xe6\x9c\xac");
   std::wstring long_value(5000, L'x');
   SetEnvironmentVariableW(L"TANDREL_TEST_VALUE", long_value.c_str());
   EXPECT_EQ(environment_get_variable("TANDREL_TEST_VALUE"), std::string(5000, 'x'));
@@ -176,10 +187,13 @@ TEST(LibraryCalls, FailureMessagesAreExactAndRunTogether) {
   EXPECT_EQ(external_define(missing, "show_message", dll_cdecl, false, 1, true), -1);
   EXPECT_EQ(external_define("", "show_message", dll_cdecl, false, 1, true), -1);
   variant result = external_call(-1, "ignored");
-  EXPECT_EQ(out.text(), "No such functionno_such_export"
-                        "Cannot load library \"" + missing + "\""
-                        "Cannot load library \"\""
-                        "Unknown external function called");
+  EXPECT_EQ(out.text(),
+            "No such functionno_such_export"
+            "Cannot load library \"" +
+                missing +
+                "\""
+                "Cannot load library \"\""
+                "Unknown external function called");
   EXPECT_EQ(result.type, enigma::ty_real);
   EXPECT_EQ(result.rval, 0.0);
   EXPECT_EQ(result.sval, "");
@@ -190,8 +204,8 @@ TEST(LibraryCalls, FailureMessagesAreExactAndRunTogether) {
 TEST(LibraryCalls, RealsAndTextsTravelByTheDefinedKinds) {
   const int set = external_define(kLibrary, "widget_set_caption", dll_cdecl, false, 1, true);
   const int get = external_define(kLibrary, "widget_get_caption", dll_cdecl, true, 0);
-  const int set_button = external_define(kLibrary, "widget_set_button_name", dll_cdecl, false, 2,
-                                         false, true);
+  const int set_button =
+      external_define(kLibrary, "widget_set_button_name", dll_cdecl, false, 2, false, true);
   const int get_button = external_define(kLibrary, "widget_get_button_name", dll_cdecl, true, 1);
   ASSERT_GE(set, 0);
   variant stored = external_call(set, std::string("Caption \xc3\xa4"));

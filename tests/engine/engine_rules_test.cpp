@@ -36,15 +36,15 @@ namespace {
 
 using namespace enigma;
 
-struct plain_instance : object_collisions, virtual extension_alarm {
-  plain_instance(int id, int object_index) : object_collisions(id, object_index) {}
+struct PlainInstance : object_collisions, virtual extension_alarm {
+  PlainInstance(int id, int object_index) : object_collisions(id, object_index) {}
 };
 
 TEST(EventList, AppendsAndUnlinksKeepingTheNodesOwnLinks) {
   event_iter list("Step");
   EXPECT_EQ(list.first(), nullptr);
   EXPECT_EQ(list.last, &list);
-  plain_instance a(100001, 0), b(100002, 0), c(100003, 0);
+  PlainInstance a(100001, 0), b(100002, 0), c(100003, 0);
   inst_iter* na = list.add_inst(&a);
   inst_iter* nb = list.add_inst(&b);
   inst_iter* nc = list.add_inst(&c);
@@ -69,7 +69,7 @@ TEST(EventList, AppendsAndUnlinksKeepingTheNodesOwnLinks) {
 
 TEST(MainList, StaysOrderedByIdAndQueuesEveryLinkedId) {
   enigma_user::instance_id.clear();
-  plain_instance a(100005, 0), b(100002, 0), c(100009, 0);
+  PlainInstance a(100005, 0), b(100002, 0), c(100009, 0);
   winstance_list_iterator* ha = link_instance(&a);
   winstance_list_iterator* hb = link_instance(&b);
   winstance_list_iterator* hc = link_instance(&c);
@@ -90,7 +90,7 @@ TEST(MainList, StaysOrderedByIdAndQueuesEveryLinkedId) {
 }
 
 TEST(TempEventScope, MakesTheInstanceCurrentAndRestores) {
-  plain_instance a(100001, 0), b(100002, 0);
+  PlainInstance a(100001, 0), b(100002, 0);
   inst_iter* before = instance_event_iterator;
   {
     temp_event_scope outer(&a);
@@ -106,7 +106,7 @@ TEST(TempEventScope, MakesTheInstanceCurrentAndRestores) {
 }
 
 TEST(DepthLayers, FloorOfTheDepthAndDeepestFirst) {
-  plain_instance a(100001, 0), b(100002, 0), c(100003, 0);
+  PlainInstance a(100001, 0), b(100002, 0), c(100003, 0);
   a.depth.init(-0.5, &a);
   b.depth.init(10.9f, &b);
   c.depth.init(0, &c);
@@ -128,7 +128,7 @@ TEST(DepthLayers, FloorOfTheDepthAndDeepestFirst) {
 }
 
 TEST(Alarm, OneAlarmArrayThroughTheCast) {
-  plain_instance a(100001, 0);
+  PlainInstance a(100001, 0);
   extension_alarm* alarm = extension_cast::as_extension_alarm(&a);
   ASSERT_NE(alarm, nullptr);
   EXPECT_EQ(alarm->alarm.rval, -1);
@@ -136,7 +136,7 @@ TEST(Alarm, OneAlarmArrayThroughTheCast) {
 }
 
 TEST(Motion, SpeedSettersKeepDirectionAndSpeedInStep) {
-  plain_instance a(100001, 0);
+  PlainInstance a(100001, 0);
   a.hspeed = 3;
   a.vspeed = -4;
   EXPECT_DOUBLE_EQ(a.speed, 5);
@@ -146,7 +146,7 @@ TEST(Motion, SpeedSettersKeepDirectionAndSpeedInStep) {
   EXPECT_DOUBLE_EQ(a.x, 3);
   EXPECT_DOUBLE_EQ(a.y, -4);
 
-  plain_instance b(100002, 0);
+  PlainInstance b(100002, 0);
   b.gravity = 1;  // pulls downwards (270 degrees)
   propagate_locals(&b);
   EXPECT_NEAR(double(b.vspeed), 1, 1e-12);
@@ -157,7 +157,7 @@ TEST(Motion, SpeedSettersKeepDirectionAndSpeedInStep) {
 }
 
 TEST(FramePacer, KeepsAnExactAverageAndRestartsWhenFarBehind) {
-  frame_pacer pacer(3000);  // 3000 ticks per second: 100 ticks per step at 30
+  FramePacer pacer(3000);  // 3000 ticks per second: 100 ticks per step at 30
   pacer.set_rate(30);
   EXPECT_EQ(pacer.wait_ticks(0), 0);
   pacer.step_taken(0);
@@ -169,16 +169,19 @@ TEST(FramePacer, KeepsAnExactAverageAndRestartsWhenFarBehind) {
 }
 
 TEST(Viewport, ScalesToTheWindow) {
-  struct Case { int rw, rh, cw, ch, scale; viewport want; };
+  struct Case {
+    int rw, rh, cw, ch, scale;
+    Viewport want;
+  };
   const Case cases[] = {
       {640, 480, 640, 480, -1, {0, 0, 640, 480}},
-      {640, 480, 1280, 480, -1, {320, 0, 640, 480}},   // one factor, aspect kept, centred
+      {640, 480, 1280, 480, -1, {320, 0, 640, 480}},  // one factor, aspect kept, centred
       {640, 480, 320, 480, -1, {0, 120, 320, 240}},
-      {640, 480, 1280, 960, 0, {0, 0, 1280, 960}},     // stretched
+      {640, 480, 1280, 960, 0, {0, 0, 1280, 960}},  // stretched
       {640, 480, 1280, 960, 50, {480, 360, 320, 240}},
   };
   for (const Case& c : cases) {
-    const viewport v = scaled_viewport(c.rw, c.rh, c.cw, c.ch, c.scale);
+    const Viewport v = scaled_viewport(c.rw, c.rh, c.cw, c.ch, c.scale);
     EXPECT_EQ(std::vector<int>({v.x, v.y, v.w, v.h}),
               std::vector<int>({c.want.x, c.want.y, c.want.w, c.want.h}));
   }
@@ -186,7 +189,8 @@ TEST(Viewport, ScalesToTheWindow) {
 
 TEST(WindowStyle, BorderIconsAndSizing) {
   const DWORD game = window_style(true, true, false, false);
-  EXPECT_EQ(game & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX), DWORD(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+  EXPECT_EQ(game & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+            DWORD(WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
   EXPECT_EQ(game & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0u);
   EXPECT_NE(window_style(true, true, true, false) & WS_THICKFRAME, 0u);
   EXPECT_EQ(window_style(true, false, false, false) & WS_SYSMENU, 0u);
@@ -197,8 +201,7 @@ TEST(WindowStyle, BorderIconsAndSizing) {
 TEST(SpriteCorners, OriginScaleAndCounterClockwiseTurn) {
   double c[8];
   sprite_corners(32, 16, 16, 8, 100, 50, 1, 1, 0, c);
-  EXPECT_EQ(std::vector<double>(c, c + 8),
-            (std::vector<double>{84, 42, 116, 42, 116, 58, 84, 58}));
+  EXPECT_EQ(std::vector<double>(c, c + 8), (std::vector<double>{84, 42, 116, 42, 116, 58, 84, 58}));
   sprite_corners(10, 10, 0, 0, 0, 0, 2, 1, 90, c);
   // turned a quarter counter-clockwise on a y-down screen: the top edge points up
   EXPECT_NEAR(c[2], 0, 1e-9);
@@ -206,9 +209,9 @@ TEST(SpriteCorners, OriginScaleAndCounterClockwiseTurn) {
 }
 
 // A block as the packer writes it.
-struct block_writer {
+struct BlockWriter {
   std::vector<std::uint8_t> bytes;
-  block_writer() {
+  BlockWriter() {
     for (char c : {'T', 'R', 'B', '1'}) bytes.push_back(c);
   }
   void u32(std::uint32_t v) {
@@ -224,21 +227,31 @@ struct block_writer {
 };
 
 std::vector<std::uint8_t> sample_block(int font_count) {
-  block_writer w;
-  w.u32(1);                        // sprites
-  w.u32(3); w.u32(2); w.u32(1); w.u32(1); w.u32(0); w.u32(2);
+  BlockWriter w;
+  w.u32(1);  // sprites
+  w.u32(3);
+  w.u32(2);
+  w.u32(1);
+  w.u32(1);
+  w.u32(0);
+  w.u32(2);
   w.packed({1, 2, 3, 4, 5, 6, 7, 8});
   w.packed({9, 9, 9, 9, 8, 8, 8, 8});
-  w.u32(0);                        // sounds
-  w.u32(1);                        // backgrounds
-  w.u32(0); w.u32(1); w.u32(1);
+  w.u32(0);  // sounds
+  w.u32(1);  // backgrounds
+  w.u32(0);
+  w.u32(1);
+  w.u32(1);
   w.packed({10, 20, 30, 40});
-  w.u32(0);                        // paths
+  w.u32(0);  // paths
   w.u32(std::uint32_t(font_count));
   for (int f = 0; f < font_count; ++f) {
-    w.u32(0); w.u32(2); w.u32(1);  // font 0, 2 x 1 atlas
+    w.u32(0);
+    w.u32(2);
+    w.u32(1);  // font 0, 2 x 1 atlas
     w.packed({0, 255});
-    w.u32(65); w.u32(1);           // one range: 'A'
+    w.u32(65);
+    w.u32(1);  // one range: 'A'
     for (int v : {0, 0, 2, 1, 0, 0, 3}) w.u32(std::uint32_t(v));
   }
   return w.bytes;
@@ -316,13 +329,13 @@ TEST(ResourceBlock, NamesTheFirstThingThatIsWrong) {
     EXPECT_EQ(error_of(block), flip.error) << flip.offset;
   }
 
-  block_writer with_a_sound;
+  BlockWriter with_a_sound;
   for (int field : {0, 1, 0, 0, 0}) with_a_sound.u32(field);
   EXPECT_EQ(error_of(with_a_sound.bytes), "sounds are not supported");
 }
 
 TEST(ResourceBlock, MemoryFollowsTheDataNotTheClaimedSize) {
-  block_writer claim;  // one sprite with one subimage of 1 GiB
+  BlockWriter claim;  // one sprite with one subimage of 1 GiB
   for (int field : {1, 3, 16384, 16384, 0, 0, 1}) claim.u32(field);
   largest_allocation = 0;
   EXPECT_EQ(error_of(claim.bytes), "the block is cut short");
@@ -333,7 +346,7 @@ TEST(ResourceBlock, MemoryFollowsTheDataNotTheClaimedSize) {
   // A large image that is really there still loads.
   rawfontcount = 0;
   const std::vector<std::uint8_t> pixels(1000 * 1000 * 4, 7);
-  block_writer large;
+  BlockWriter large;
   for (int field : {0, 0, 1, 0, 1000, 1000}) large.u32(field);
   large.packed(pixels);
   for (int field : {0, 0}) large.u32(field);

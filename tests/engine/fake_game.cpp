@@ -11,7 +11,7 @@ namespace enigma {
 int object_idmax = 2;
 int background_idmax = 4;
 int rawfontcount = 0;
-rawfont rawfontdata[1] = {{"font", 0, "face", 10, false, false, 1}};
+FontRecord rawfontdata[1] = {{"font", 0, "face", 10, false, false, 1}};
 const char* resource_file_path = "$exe";
 }  // namespace enigma
 

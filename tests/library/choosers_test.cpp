@@ -22,7 +22,7 @@ namespace {
 constexpr int kFileName = 0x47c;
 constexpr int kFileTypes = 0x470;
 constexpr int kRed = 0x2c2, kGreen = 0x2c3, kBlue = 0x2c4;
-constexpr int kDefineCustom = 0x2cf, kAddCustom = 0x2c8, kCustomColours = 0x2d1;
+constexpr int kDefineCustom = 0x2cf, kAddCustom = 0x2c8, kCustomColors = 0x2d1;
 constexpr int kFolderTree = 0x3741, kFolderText = 0x3742;
 
 const char kFilter[] = "Text files (*.txt)|*.txt|Images (*.png;*.bmp)|*.png;*.bmp|All (*.*)|*.*";
@@ -33,7 +33,8 @@ HWND name_edit(HWND dialog) {
   wchar_t cls[64] = {};
   GetClassNameW(field, cls, 64);
   if (std::wstring(cls) == L"Edit") return field;
-  if (std::wstring(cls) == L"ComboBoxEx32") return (HWND)SendMessageW(field, CBEM_GETEDITCONTROL, 0, 0);
+  if (std::wstring(cls) == L"ComboBoxEx32")
+    return (HWND)SendMessageW(field, CBEM_GETEDITCONTROL, 0, 0);
   return FindWindowExW(field, nullptr, L"Edit", nullptr);
 }
 
@@ -77,10 +78,12 @@ std::vector<std::pair<std::wstring, UINT>> visible_tree_items(HWND tree) {
 void select_folder(HWND dialog, const std::wstring& path) {
   HWND tree = GetDlgItem(dialog, kFolderTree);
   LRESULT before = SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
-  wait_until([&] {
-    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, (LPARAM)path.c_str());
-    return SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != before;
-  }, 10000, 100);
+  wait_until(
+      [&] {
+        SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, (LPARAM)path.c_str());
+        return SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) != before;
+      },
+      10000, 100);
 }
 
 // A message box that the dialog opens over itself (the overwrite or missing-file prompt).
@@ -158,8 +161,9 @@ TEST_F(Choosers, FileDialogsShowTheirSetupAndGiveTheTypedPath) {
           press_button(dialog, IDOK);
       }));
       std::string folder = utf8(dir_.path());
-      const char* result = ext ? form.ext(kFilter, "start name.txt\\/", folder.c_str(), "Pick \xC3\xA9")
-                               : form.plain(kFilter, "start name.txt\\/");
+      const char* result =
+          ext ? form.ext(kFilter, "start name.txt\\/", folder.c_str(), "Pick \xC3\xA9")
+              : form.plain(kFilter, "start name.txt\\/");
       const DialogInfo& seen = driver.first();
       ASSERT_TRUE(seen.found);
       EXPECT_EQ(std::string(result), utf8(file));
@@ -297,9 +301,8 @@ TEST_F(Choosers, TooLongFilterOrNameOpensNoDialog) {
   // At the limits the dialog opens.
   std::string full_filter = "All|" + std::string(505, '*');  // 509 units
   std::wstring shown;
-  DialogDriver driver(press(IDCANCEL, [&](HWND dialog, DialogInfo&) {
-    shown = window_text(name_edit(dialog));
-  }));
+  DialogDriver driver(
+      press(IDCANCEL, [&](HWND dialog, DialogInfo&) { shown = window_text(name_edit(dialog)); }));
   EXPECT_STREQ(get_open_filename(full_filter.c_str(), fits_name.c_str()), "");
   ASSERT_TRUE(driver.first().found);
   EXPECT_EQ(shown.size(), 4095u);
@@ -323,9 +326,9 @@ TEST_F(Choosers, NullAndInvalidTextsAreHarmless) {
   DialogDriver folder(press(IDCANCEL));
   EXPECT_STREQ(get_directory_alt(nullptr, "\xC3"), "");
   EXPECT_TRUE(folder.first().found);
-  DialogDriver colour(press(IDCANCEL));
+  DialogDriver color(press(IDCANCEL));
   EXPECT_EQ(get_color_ext(std::nan(""), nullptr), -1);
-  EXPECT_TRUE(colour.first().found);
+  EXPECT_TRUE(color.first().found);
 }
 
 // The folder browser: a selected folder comes back with one backslash at its end.
@@ -401,7 +404,7 @@ TEST_F(Choosers, FolderCancelEscapeAndCloseBoxGiveTheEmptyText) {
 
 namespace {
 
-void set_colour(HWND dialog, int red, int green, int blue) {
+void set_color(HWND dialog, int red, int green, int blue) {
   SetDlgItemInt(dialog, kRed, red, FALSE);
   SetDlgItemInt(dialog, kGreen, green, FALSE);
   SetDlgItemInt(dialog, kBlue, blue, FALSE);
@@ -409,7 +412,7 @@ void set_colour(HWND dialog, int red, int green, int blue) {
 
 }  // namespace
 
-TEST_F(Choosers, ColourDialogAnswersWithTheChosenColour) {
+TEST_F(Choosers, ColorDialogAnswersWithTheChosenColor) {
   {  // accepted unchanged
     DialogDriver driver(press(IDOK));
     EXPECT_EQ(get_color(255), 255);
@@ -420,7 +423,8 @@ TEST_F(Choosers, ColourDialogAnswersWithTheChosenColour) {
     EXPECT_TRUE(seen.owner_enabled);
   }
   {  // changed in the dialog; a fraction is dropped from the initial colour
-    DialogDriver driver(press(IDOK, [](HWND dialog, DialogInfo&) { set_colour(dialog, 18, 52, 86); }));
+    DialogDriver driver(
+        press(IDOK, [](HWND dialog, DialogInfo&) { set_color(dialog, 18, 52, 86); }));
     EXPECT_EQ(get_color_ext(0x00FF00 + 0.75, "Pick a colour \xE2\x80\x94 any"), 0x563412);
     EXPECT_EQ(driver.first().title, L"Pick a colour \u2014 any");
   }
@@ -444,9 +448,9 @@ void command(HWND dialog, int id) {
 }
 
 // Clicks one of the 16 custom colour boxes (8 by 2) of the colour dialog.
-void click_custom_colour(HWND dialog, int index) {
+void click_custom_color(HWND dialog, int index) {
   RECT area;
-  GetWindowRect(GetDlgItem(dialog, kCustomColours), &area);
+  GetWindowRect(GetDlgItem(dialog, kCustomColors), &area);
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&area), 2);
   int column = index % 8, row = index / 8;
   int x = area.left + (2 * column + 1) * (area.right - area.left) / 16;
@@ -458,21 +462,22 @@ void click_custom_colour(HWND dialog, int index) {
 }  // namespace
 
 // The custom colours a user defines stay for every later colour dialog of the process.
-TEST_F(Choosers, CustomColoursAreKeptFromOneDialogToTheNext) {
+TEST_F(Choosers, CustomColorsAreKeptFromOneDialogToTheNext) {
   {  // no colour was ever added at the last box: black since the library was loaded
-    DialogDriver driver(press(IDOK, [](HWND dialog, DialogInfo&) { click_custom_colour(dialog, 15); }));
+    DialogDriver driver(
+        press(IDOK, [](HWND dialog, DialogInfo&) { click_custom_color(dialog, 15); }));
     EXPECT_EQ(get_color(0xFFFFFF), 0);
   }
   {
     DialogDriver driver(press(IDOK, [](HWND dialog, DialogInfo&) {
       command(dialog, kDefineCustom);
-      set_colour(dialog, 200, 100, 50);
+      set_color(dialog, 200, 100, 50);
       command(dialog, kAddCustom);
     }));
     EXPECT_EQ(get_color_ext(0, "define"), 0x3264C8);
     ASSERT_TRUE(driver.first().found);
   }
-  DialogDriver driver(press(IDOK, [](HWND dialog, DialogInfo&) { click_custom_colour(dialog, 0); }));
+  DialogDriver driver(press(IDOK, [](HWND dialog, DialogInfo&) { click_custom_color(dialog, 0); }));
   EXPECT_EQ(get_color(0xFFFFFF), 0x3264C8);
 }
 

@@ -64,7 +64,7 @@ RECT rect_of(HWND window) {
   return rect;
 }
 
-void expect_centered_over(HWND owner, const DialogInfo& dialog) {
+void expect_centred_over(HWND owner, const DialogInfo& dialog) {
   const RECT over = rect_of(owner);
   EXPECT_EQ(dialog.rect.left, (over.left + over.right) / 2 - dialog.width() / 2);
   EXPECT_EQ(dialog.rect.top, (over.top + over.bottom) / 2 - dialog.height() / 2);
@@ -83,9 +83,12 @@ BOOL WINAPI open_dialog_as_on_windows(OPENFILENAMEW* dialog) {
 
 // Turns the library's calls of one imported function into calls of another.
 bool redirect_import(void* from, void* to) {
-  BYTE* base = reinterpret_cast<BYTE*>(GetModuleHandleW(sizeof(void*) == 4 ? L"libtandrel32" : L"libtandrel64"));
-  const auto* headers = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
-  const IMAGE_DATA_DIRECTORY table = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
+  BYTE* base = reinterpret_cast<BYTE*>(
+      GetModuleHandleW(sizeof(void*) == 4 ? L"libtandrel32" : L"libtandrel64"));
+  const auto* headers = reinterpret_cast<IMAGE_NT_HEADERS*>(
+      base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY table =
+      headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IAT];
   void** first = reinterpret_cast<void**>(base + table.VirtualAddress);
   void** last = first + table.Size / sizeof(void*);
   void** slot = std::find(first, last, from);
@@ -97,7 +100,8 @@ bool redirect_import(void* from, void* to) {
 TEST_F(Hosts, AQuitEndsAnOpenDialogAsCancelledAndReachesTheLoop) {
   for (const auto& dialog : kDialogs) {
     SCOPED_TRACE(dialog.name);
-    DialogDriver driver(act([&](HWND, DialogInfo&) { owner_->post([] { PostQuitMessage(kQuitCode); }); }));
+    DialogDriver driver(
+        act([&](HWND, DialogInfo&) { owner_->post([] { PostQuitMessage(kQuitCode); }); }));
     EXPECT_EQ(dialog.show(), dialog.cancelled);
     EXPECT_EQ(quit_code_reaching_the_loop(), kQuitCode);
   }
@@ -135,7 +139,8 @@ TEST_F(Hosts, TheAbortFlagEndsTheProcessEvenWhileAQuitIsPending) {
 
 TEST_F(Hosts, AChildWindowOrTheDesktopCanBeTheOwner) {
   const auto child_of = [](HWND parent) {
-    return CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 90, 40, 301, 201, parent, nullptr, nullptr, nullptr);
+    return CreateWindowExW(0, L"Static", L"", WS_CHILD | WS_VISIBLE, 90, 40, 301, 201, parent,
+                           nullptr, nullptr, nullptr);
   };
   const struct {
     const char* name;
@@ -161,7 +166,7 @@ TEST_F(Hosts, AChildWindowOrTheDesktopCanBeTheOwner) {
     EXPECT_EQ(seen[1].button_text(IDCANCEL), L"Ignore");
     for (const DialogInfo& dialog : seen) {
       SCOPED_TRACE(utf8(dialog.title));
-      expect_centered_over(c.owner, dialog);
+      expect_centred_over(c.owner, dialog);
       if (!c.top_level) continue;
       EXPECT_EQ(dialog.owner, c.top_level);
       EXPECT_TRUE(dialog.owner_enabled);
@@ -177,7 +182,8 @@ TEST_F(Hosts, ADialogOpenedOverAnotherLeavesTheOuterOneItsState) {
   DialogDriver driver(press(IDOK, [&](HWND outer, DialogInfo&) {
     owner_->post([&] {
       EXPECT_STREQ(get_save_filename_ext("Inner|*.inner", "inner.txt", "C:\\", "Inner"), "");
-      later_window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 500, 200, 100, nullptr, nullptr, nullptr, nullptr);
+      later_window = CreateWindowExW(0, L"Static", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 700, 500,
+                                     200, 100, nullptr, nullptr, nullptr, nullptr);
       SetActiveWindow(later_window);
       inner_closed = true;
     });
@@ -203,7 +209,8 @@ TEST_F(Hosts, NumbersUseAPointInEveryLocale) {
     double initial;
     const wchar_t *shown, *typed;
     double result;
-  } cases[] = {{12.5, L"12.5", L"12.5", 12.5}, {100, L"100", L"3.7", 3.7}, {-0.25, L"-0.25", L"3,7", 3}};
+  } cases[] = {
+      {12.5, L"12.5", L"12.5", 12.5}, {100, L"100", L"3.7", 3.7}, {-0.25, L"-0.25", L"3,7", 3}};
   for (const auto& c : cases) {
     DialogDriver driver(press(IDOK, [&](HWND box, DialogInfo&) {
       EXPECT_EQ(window_text(GetDlgItem(box, kInputField)), c.shown);

@@ -70,8 +70,8 @@ class InputBoxes : public OwnedDialogs {
   std::wstring expected_call(const std::wstring& literals) const {
     RECT r;
     GetWindowRect(owner_->hwnd(), &r);
-    return L"InputBox(" + literals + L", " + std::to_wstring((r.left + r.right) / 2 * 15) +
-           L", " + std::to_wstring((r.top + r.bottom) / 2 * 15) + L")";
+    return L"InputBox(" + literals + L", " + std::to_wstring((r.left + r.right) / 2 * 15) + L", " +
+           std::to_wstring((r.top + r.bottom) / 2 * 15) + L")";
   }
 
   std::unique_ptr<TempDir> dir_;
@@ -143,21 +143,25 @@ TEST_F(InputBoxes, EngineReceivesTheExactExpressionAndShowsTheTextsAsGiven) {
   } cases[] = {
       {"Say \"hi\"", "\"\"", L"\"Say \"\"hi\"\"\", \"Input Query\", \"\"\"\"\"\"", L"Say \"hi\"",
        L"\"\""},
-      {"one\r\ntwo\r\n", "a\r\nb", 
-       L"\"one\" + vbNewLine + \"two\" + vbNewLine + \"\", \"Input Query\", \"a\" + vbNewLine + \"b\"",
+      {"one\r\ntwo\r\n", "a\r\nb",
+       L"\"one\" + vbNewLine + \"two\" + vbNewLine + \"\", \"Input Query\", \"a\" + vbNewLine + "
+       L"\"b\"",
        L"one\r\ntwo\r\n", L"a\r\nb"},
-      {"Gr\xC3\xBC\xC3\x9F" "e \xE6\xA8\x99 \xF0\x9F\x98\x80", "caf\xC3\xA9",
-       L"\"Gr\u00FC\u00DFe \u6A19 \U0001F600\", \"Input Query\", \"caf\u00E9\"",
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e \xE6\xA8\x99 \xF0\x9F\x98\x80",
+       "caf\xC3\xA9", L"\"Gr\u00FC\u00DFe \u6A19 \U0001F600\", \"Input Query\", \"caf\u00E9\"",
        L"Gr\u00FC\u00DFe \u6A19 \U0001F600", L"caf\u00E9"},
       // An attempt to close the literal and run code stays plain text.
       {"\") & CreateObject(\"WScript.Shell\").Run(\"x\") & (\"", "",
-       L"\"\"\") & CreateObject(\"\"WScript.Shell\"\").Run(\"\"x\"\") & (\"\"\", \"Input Query\", \"\"",
+       L"\"\"\") & CreateObject(\"\"WScript.Shell\"\").Run(\"\"x\"\") & (\"\"\", \"Input Query\", "
+       L"\"\"",
        L"\") & CreateObject(\"WScript.Shell\").Run(\"x\") & (\"", L""},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.prompt);
     std::wstring shown_default;
-    DialogDriver driver(press(IDOK, [&](HWND box, DialogInfo&) { shown_default = field_text(box); }));
+    DialogDriver driver(
+        press(IDOK, [&](HWND box, DialogInfo&) { shown_default = field_text(box); }));
     std::string result = get_string(c.prompt, c.def);
     const DialogInfo& seen = driver.first();
     ASSERT_TRUE(seen.found);
@@ -182,7 +186,8 @@ TEST_F(InputBoxes, LoneCrOrLfTravelsAsItsConstant) {
   for (auto& c : cases) {
     DeleteFileW((record_path() + L".error").c_str());
     std::wstring shown_default;
-    DialogDriver driver(press(IDOK, [&](HWND box, DialogInfo&) { shown_default = field_text(box); }));
+    DialogDriver driver(
+        press(IDOK, [&](HWND box, DialogInfo&) { shown_default = field_text(box); }));
     EXPECT_EQ(std::string(get_string(c.prompt, "d")), "d");
     ASSERT_TRUE(driver.first().found);
     EXPECT_EQ(driver.first().text, c.shown);
@@ -222,7 +227,8 @@ TEST_F(InputBoxes, PasswordMasksTheFieldWithBlackCircles) {
     SetDlgItemTextW(box, kField, L"s\u00E9cret \"1\"");
   }));
   EXPECT_EQ(std::string(get_password("Enter a string password:", "Hello World!")),
-            "s\xC3\xA9" "cret \"1\"");
+            "s\xC3\xA9"
+            "cret \"1\"");
   EXPECT_TRUE(driver.first().found);
   EXPECT_EQ(mask, kMask);
   EXPECT_EQ(shown, L"Hello World!") << "the field holds the default behind the mask";
@@ -253,10 +259,16 @@ TEST_F(InputBoxes, NumberBoxesShowTheDefaultAsTrimmedText) {
     std::wstring text;
     double result;  // OK with the default unchanged
   } cases[] = {
-      {0, L"0", 0}, {12.5, L"12.5", 12.5}, {100, L"100", 100}, {0.1234567, L"0.123457", 0.123457},
-      {-7.25, L"-7.25", -7.25}, {1e20, L"999999999999999", kLimit},
-      {-1e20, L"-999999999999999", -kLimit}, {inf, L"999999999999999", kLimit},
-      {-inf, L"-999999999999999", -kLimit}, {std::nan(""), L"0", 0},
+      {0, L"0", 0},
+      {12.5, L"12.5", 12.5},
+      {100, L"100", 100},
+      {0.1234567, L"0.123457", 0.123457},
+      {-7.25, L"-7.25", -7.25},
+      {1e20, L"999999999999999", kLimit},
+      {-1e20, L"-999999999999999", -kLimit},
+      {inf, L"999999999999999", kLimit},
+      {-inf, L"-999999999999999", -kLimit},
+      {std::nan(""), L"0", 0},
   };
   int n = 0;
   for (auto& c : cases) {
@@ -273,7 +285,8 @@ TEST_F(InputBoxes, NumberBoxesShowTheDefaultAsTrimmedText) {
     EXPECT_EQ(shown, c.text);
     EXPECT_EQ(mask, box.mask);
     EXPECT_EQ(result, c.result);
-    EXPECT_EQ(recorded(), expected_call(L"\"Enter an integer:\", \"Input Query\", \"" + c.text + L"\""));
+    EXPECT_EQ(recorded(),
+              expected_call(L"\"Enter an integer:\", \"Input Query\", \"" + c.text + L"\""));
   }
 }
 
@@ -330,7 +343,12 @@ TEST_F(InputBoxes, BadHostTextIsShownAsConverted) {
     std::string result;
   } cases[] = {
       {nullptr, nullptr, L"", ""},
-      {"\xFF" "a\xC3", "b\xE2\x82", L"\uFFFD" L"a\uFFFD", "b\xEF\xBF\xBD"},
+      {"\xFF"
+       "a\xC3",
+       "b\xE2\x82",
+       L"\uFFFD"
+       L"a\uFFFD",
+       "b\xEF\xBF\xBD"},
       {"big", huge.c_str(), L"big", huge},
   };
   for (auto& c : cases) {
@@ -358,7 +376,8 @@ TEST_F(InputBoxes, ComInitialisationIsBalanced) {
     EXPECT_TRUE(driver.first().found);
     // Still as before: uninitialised (a fresh init succeeds with S_OK), or initialised
     // once by the test (S_FALSE), which the test then balances.
-    HRESULT again = CoInitializeEx(nullptr, before == DWORD(-1) ? DWORD(COINIT_MULTITHREADED) : before);
+    HRESULT again =
+        CoInitializeEx(nullptr, before == DWORD(-1) ? DWORD(COINIT_MULTITHREADED) : before);
     EXPECT_EQ(again, before == DWORD(-1) ? S_OK : S_FALSE);
     CoUninitialize();
     if (before != DWORD(-1)) CoUninitialize();

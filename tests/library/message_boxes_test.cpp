@@ -23,7 +23,7 @@ struct BoxCase {
   const char* name;
   BoxFunction show;
   const wchar_t* default_title;
-  std::vector<int> buttons;         // ids in the box
+  std::vector<int> buttons;  // ids in the box
   std::vector<const wchar_t*> labels;
   std::vector<std::pair<int, double>> results;  // button pressed -> result
   double escape_result;
@@ -32,14 +32,38 @@ struct BoxCase {
 
 const BoxCase kBoxes[] = {
     {"show_message", show_message, L"Information", {IDOK}, {L"OK"}, {{IDOK, 1}}, 1, 1},
-    {"show_message_cancelable", show_message_cancelable, L"Question", {IDOK, IDCANCEL},
-     {L"OK", L"Cancel"}, {{IDOK, 1}, {IDCANCEL, -1}}, -1, -1},
-    {"show_question", show_question, L"Question", {IDYES, IDNO}, {L"Yes", L"No"},
-     {{IDYES, 1}, {IDNO, 0}}, -99, -99},
-    {"show_question_cancelable", show_question_cancelable, L"Question", {IDYES, IDNO, IDCANCEL},
-     {L"Yes", L"No", L"Cancel"}, {{IDYES, 1}, {IDNO, 0}, {IDCANCEL, -1}}, -1, -1},
-    {"show_attempt", show_attempt, L"Error", {IDRETRY, IDCANCEL}, {L"Retry", L"Cancel"},
-     {{IDRETRY, 0}, {IDCANCEL, -1}}, -1, -1},
+    {"show_message_cancelable",
+     show_message_cancelable,
+     L"Question",
+     {IDOK, IDCANCEL},
+     {L"OK", L"Cancel"},
+     {{IDOK, 1}, {IDCANCEL, -1}},
+     -1,
+     -1},
+    {"show_question",
+     show_question,
+     L"Question",
+     {IDYES, IDNO},
+     {L"Yes", L"No"},
+     {{IDYES, 1}, {IDNO, 0}},
+     -99,
+     -99},
+    {"show_question_cancelable",
+     show_question_cancelable,
+     L"Question",
+     {IDYES, IDNO, IDCANCEL},
+     {L"Yes", L"No", L"Cancel"},
+     {{IDYES, 1}, {IDNO, 0}, {IDCANCEL, -1}},
+     -1,
+     -1},
+    {"show_attempt",
+     show_attempt,
+     L"Error",
+     {IDRETRY, IDCANCEL},
+     {L"Retry", L"Cancel"},
+     {{IDRETRY, 0}, {IDCANCEL, -1}},
+     -1,
+     -1},
 };
 
 }  // namespace
@@ -83,7 +107,7 @@ TEST_F(MessageBoxes, CaptionReplacesEveryDefaultTitle) {
 }
 
 TEST_F(MessageBoxes, ButtonsTakeTheirLabelsFromTheSlots) {
-  const char* labels[] = {"Abbruch", "Weiter", "D'accord", "Annuler", "Ja \xE2\x9C\x93",
+  const char* labels[] = {"Abbruch",           "Weiter", "D'accord", "Annuler", "Ja \xE2\x9C\x93",
                           "Nein \xE2\x9C\x97", "Nochmal"};
   for (int i = 0; i < 7; ++i) widget_set_button_name(i, labels[i]);
   struct {
@@ -187,7 +211,10 @@ TEST_F(MessageBoxes, BadTextIsShownAsConverted) {
     std::wstring shown;
   } cases[] = {
       {nullptr, L""},
-      {"\xFF" "a\xC3", L"\uFFFD" L"a\uFFFD"},
+      {"\xFF"
+       "a\xC3",
+       L"\uFFFD"
+       L"a\uFFFD"},
       {huge.c_str(), std::wstring(4095, L'y')},  // as much as the driver reads
   };
   for (const BoxCase& box : kBoxes)

@@ -91,8 +91,8 @@ TEST(Settings, ButtonSlots) {
   EXPECT_STREQ(widget_get_button_name(6), "Nochmal \xE2\x9C\x93");
   widget_set_button_name(6, "Retry");
 
-  const double outside[] = {-1, 7, 1e300, -1e300, std::nan(""),
-                            std::numeric_limits<double>::infinity()};
+  const double outside[] = {
+      -1, 7, 1e300, -1e300, std::nan(""), std::numeric_limits<double>::infinity()};
   for (double slot : outside) {
     EXPECT_EQ(widget_set_button_name(slot, "X"), 0.0);
     EXPECT_STREQ(widget_get_button_name(slot), "");
@@ -100,8 +100,8 @@ TEST(Settings, ButtonSlots) {
   for (int i = 0; i < 7; ++i) EXPECT_STREQ(widget_get_button_name(i), defaults[i]);
 }
 
-// Bad host input: null pointers, invalid UTF-8, a 1 MB text. Every setter survives and
-// stores what the rules say.
+// Bad host input: null pointers, invalid UTF-8, a 1 MB text. Every setter survives, and
+// texts are stored as given.
 TEST(Settings, BadInputIsHarmless) {
   std::string huge(1 << 20, 'x');
   const char* texts[] = {nullptr, "", "\xFF\xFE\xC3", "\xED\xA0\x80", huge.c_str()};

@@ -43,7 +43,11 @@ struct BadText {
 const std::vector<BadText>& bad_texts() {
   static const std::vector<BadText> texts = {
       {"empty", "", ""},
-      {"invalid UTF-8", "\xFF\xFE" "a\xC3", "\xFF\xFE" "a\xC3"},
+      {"invalid UTF-8",
+       "\xFF\xFE"
+       "a\xC3",
+       "\xFF\xFE"
+       "a\xC3"},
       {"NUL inside", std::string("ab\0cd", 5), "ab"},
       {"NUL only", std::string(1, '\0'), ""},
   };
@@ -51,7 +55,7 @@ const std::vector<BadText>& bad_texts() {
 }
 
 const int kBadSlots[] = {INT_MIN, -1, 7, INT_MAX};
-const int kBadColours[] = {INT_MIN, -1, 0x01000000, INT_MAX};
+const int kBadColors[] = {INT_MIN, -1, 0x01000000, INT_MAX};
 const double kBadReals[] = {kNan, kInf, -kInf, 1e300, -1e300};
 
 // Runs one dialog call while the driver answers it; expects the dialog to have opened.
@@ -105,9 +109,9 @@ TEST(InChild, BeforeTheStartUpEveryFunctionFailsWithItsEmptyValue) {
     EXPECT_EQ(get_save_filename_ext(s, s, s, s), "");
     EXPECT_EQ(get_directory(s), "");
     EXPECT_EQ(get_directory_alt(s, s), "");
-    for (int colour : kBadColours) {
-      EXPECT_EQ(get_color(colour), 0) << "black, not the cancel value";
-      EXPECT_EQ(get_color_ext(colour, s), 0);
+    for (int color : kBadColors) {
+      EXPECT_EQ(get_color(color), 0) << "black, not the cancel value";
+      EXPECT_EQ(get_color_ext(color, s), 0);
     }
   }
 }
@@ -169,7 +173,13 @@ TEST(InChild, InputBoxesGiveTheEmptyOrTheClampedValue) {
     answered(press(IDCANCEL), [&] { EXPECT_EQ(get_password(t.text, t.text), ""); });
     answered(press(IDCANCEL), [&] { EXPECT_EQ(get_integer(t.text, kNan), 0.0); });
   }
-  answered(press(IDOK), [&] { EXPECT_EQ(get_string("", "\xFF" "a"), "\xEF\xBF\xBD" "a"); });
+  answered(press(IDOK), [&] {
+    EXPECT_EQ(get_string("",
+                         "\xFF"
+                         "a"),
+              "\xEF\xBF\xBD"
+              "a");
+  });
   struct {
     double given, result;
   } numbers[] = {{kNan, 0}, {kInf, kLimit}, {-kInf, -kLimit}, {1e300, kLimit}};
@@ -193,9 +203,9 @@ TEST(InChild, ChoosersGiveTheEmptyTextOrMinusOneWhenCancelled) {
     answered(press(IDCANCEL), [&] { EXPECT_EQ(get_save_filename_ext(s, s, s, s), ""); });
     answered(press(IDCANCEL), [&] { EXPECT_EQ(get_directory(s), ""); });
     answered(press(IDCANCEL), [&] { EXPECT_EQ(get_directory_alt(s, s), ""); });
-    for (int colour : kBadColours) {
-      answered(press(IDCANCEL), [&] { EXPECT_EQ(get_color(colour), -1); });
-      answered(press(IDCANCEL), [&] { EXPECT_EQ(get_color_ext(colour, s), -1); });
+    for (int color : kBadColors) {
+      answered(press(IDCANCEL), [&] { EXPECT_EQ(get_color(color), -1); });
+      answered(press(IDCANCEL), [&] { EXPECT_EQ(get_color_ext(color, s), -1); });
     }
   }
   // A 1 MB filter or file name is beyond the dialog's buffers: no dialog opens.

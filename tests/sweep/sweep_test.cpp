@@ -43,15 +43,16 @@ struct BadText {
 const BadText kBadTexts[] = {
     {"null", nullptr},
     {"empty", ""},
-    {"invalid UTF-8", "\xFF\xFE" "a\xC3"},
+    {"invalid UTF-8",
+     "\xFF\xFE"
+     "a\xC3"},
     {"encoded surrogate", "\xED\xA0\x80z"},
     {"overlong NUL", "\xC0\x80"},
 };
 
 // Numbers beyond every range a real argument has.
-const double kBadNumbers[] = {kNan,     -kNan,     kInf,   -kInf,           1e300,
-                              -1e300,   DBL_MAX,   -DBL_MAX, 4294967301.0, -2147483649.0,
-                              DBL_MIN / 4, -0.0};
+const double kBadNumbers[] = {kNan,    -kNan,    kInf,         -kInf,         1e300,       -1e300,
+                              DBL_MAX, -DBL_MAX, 4294967301.0, -2147483649.0, DBL_MIN / 4, -0.0};
 
 std::string or_empty(const char* text) { return text ? text : ""; }
 
@@ -102,7 +103,9 @@ TEST_F(Sweep, OwnerTextIsReadAsStrtolReadsIt) {
       {many_digits, "2147483647"},
       {many_minus, "18446744071562067968"},
       {" \t+12x", "12"},
-      {"\xFF" "12", "0"},
+      {"\xFF"
+       "12",
+       "0"},
       {"--5", "0"},
       {"0x1F", "0"},
   };
@@ -233,7 +236,11 @@ TEST_F(Sweep, TextInputBoxesGiveTheEmptyTextWhenCancelled) {
   // Accepted, the invalid default comes back converted, so as valid UTF-8.
   {
     DialogDriver driver(press(IDOK));
-    EXPECT_STREQ(get_string(nullptr, "\xFF" "a"), "\xEF\xBF\xBD" "a");
+    EXPECT_STREQ(get_string(nullptr,
+                            "\xFF"
+                            "a"),
+                 "\xEF\xBF\xBD"
+                 "a");
     EXPECT_TRUE(driver.first().found);
   }
   widget_set_caption("\xC3");
@@ -250,16 +257,21 @@ TEST_F(Sweep, NumberInputBoxesShowAndReturnTheClampedDefault) {
     double result;
     const wchar_t* shown;
   } cases[] = {
-      {kNan, 0, L"0"},          {-kNan, 0, L"0"},
-      {kInf, kLimit, L"999999999999999"},  {-kInf, -kLimit, L"-999999999999999"},
-      {1e300, kLimit, L"999999999999999"}, {-DBL_MAX, -kLimit, L"-999999999999999"},
-      {DBL_MIN / 4, 0, L"0"},   {-0.0, 0, L"-0"},  // as "%f" writes a negative zero
+      {kNan, 0, L"0"},
+      {-kNan, 0, L"0"},
+      {kInf, kLimit, L"999999999999999"},
+      {-kInf, -kLimit, L"-999999999999999"},
+      {1e300, kLimit, L"999999999999999"},
+      {-DBL_MAX, -kLimit, L"-999999999999999"},
+      {DBL_MIN / 4, 0, L"0"},
+      {-0.0, 0, L"-0"},  // as "%f" writes a negative zero
   };
   for (NumberBox box : boxes)
     for (auto& c : cases) {
       SCOPED_TRACE(c.given);
       std::wstring shown;
-      DialogDriver driver(press(IDOK, [&](HWND dialog, DialogInfo&) { shown = field_text(dialog); }));
+      DialogDriver driver(
+          press(IDOK, [&](HWND dialog, DialogInfo&) { shown = field_text(dialog); }));
       double result = box(nullptr, c.given);
       ASSERT_TRUE(driver.first().found);
       EXPECT_EQ(result, c.result);
@@ -270,12 +282,11 @@ TEST_F(Sweep, NumberInputBoxesShowAndReturnTheClampedDefault) {
   struct {
     const wchar_t* typed;
     double result;
-  } answers[] = {{L"nan", 0},         {L"-inf", -kLimit}, {L"1e999", kLimit},
-                 {L"0x1p2000", kLimit}, {L"\uFFFD12", 0},  {L"  12abc", 12}};
+  } answers[] = {{L"nan", 0},           {L"-inf", -kLimit}, {L"1e999", kLimit},
+                 {L"0x1p2000", kLimit}, {L"\uFFFD12", 0},   {L"  12abc", 12}};
   for (auto& a : answers) {
-    DialogDriver driver(press(IDOK, [&](HWND dialog, DialogInfo&) {
-      SetDlgItemTextW(dialog, kField, a.typed);
-    }));
+    DialogDriver driver(
+        press(IDOK, [&](HWND dialog, DialogInfo&) { SetDlgItemTextW(dialog, kField, a.typed); }));
     EXPECT_EQ(get_integer("type", 1), a.result) << utf8(a.typed);
     EXPECT_TRUE(driver.first().found);
   }
@@ -334,18 +345,18 @@ TEST_F(Sweep, FolderChoosersGiveTheEmptyTextWhenCancelled) {
   }
 }
 
-TEST_F(Sweep, ColourChoosersGiveMinusOneWhenCancelledAndBlackForNaN) {
-  std::vector<double> colours(std::begin(kBadNumbers), std::end(kBadNumbers));
-  colours.insert(colours.end(), {-1.0, 16777216.0, 2147483648.0});
-  for (double colour : colours) {
-    SCOPED_TRACE(colour);
+TEST_F(Sweep, ColorChoosersGiveMinusOneWhenCancelledAndBlackForNaN) {
+  std::vector<double> colors(std::begin(kBadNumbers), std::end(kBadNumbers));
+  colors.insert(colors.end(), {-1.0, 16777216.0, 2147483648.0});
+  for (double color : colors) {
+    SCOPED_TRACE(color);
     {
       DialogDriver driver(press(IDCANCEL));
-      EXPECT_EQ(get_color(colour), -1);
+      EXPECT_EQ(get_color(color), -1);
       EXPECT_TRUE(driver.first().found);
     }
     DialogDriver driver(press(IDCANCEL));
-    EXPECT_EQ(get_color_ext(colour, "\xFF"), -1);
+    EXPECT_EQ(get_color_ext(color, "\xFF"), -1);
     EXPECT_TRUE(driver.first().found);
   }
   // NaN is black: accepted unchanged, the dialog answers 0.

@@ -130,8 +130,8 @@ TEST(ChooserRules, JoinedTextOf4094UnitsOrMoreDropsItsLastPath) {
   std::wstring dir = L"C:\\" + std::wstring(997, L'd');
   std::wstring many = dir + L'\0';
   for (wchar_t name : {L'x', L'y', L'z'}) many += std::wstring(1000, name) + L'\0';
-  std::wstring expected = dir + L"\\" + std::wstring(1000, L'x') + L"\n" + dir + L"\\" +
-                          std::wstring(1000, L'y');
+  std::wstring expected =
+      dir + L"\\" + std::wstring(1000, L'x') + L"\n" + dir + L"\\" + std::wstring(1000, L'y');
   EXPECT_EQ(joined(many + L'\0'), expected);
 }
 
@@ -152,14 +152,14 @@ TEST(ChooserRules, FolderEndsInExactlyOneBackslash) {
   EXPECT_EQ(folder(nullptr), L"");
 }
 
-TEST(ChooserRules, ColourIsTruncatedTowardZero) {
+TEST(ChooserRules, ColorIsTruncatedTowardZero) {
   struct {
     double real;
-    uint32_t colour;
+    uint32_t color;
   } cases[] = {
-      {255, 255},          {255.9, 255},           {0x00FF8040, 0x00FF8040},
-      {-0.7, 0},           {-1, 0xFFFFFFFFu},      {std::nan(""), 0},
-      {1e300, 0x7FFFFFFF}, {-1e300, 0x80000000u},  {INFINITY, 0x7FFFFFFF},
+      {255, 255},          {255.9, 255},          {0x00FF8040, 0x00FF8040},
+      {-0.7, 0},           {-1, 0xFFFFFFFFu},     {std::nan(""), 0},
+      {1e300, 0x7FFFFFFF}, {-1e300, 0x80000000u}, {INFINITY, 0x7FFFFFFF},
   };
-  for (auto& c : cases) EXPECT_EQ(colour_from_real(c.real), c.colour) << c.real;
+  for (auto& c : cases) EXPECT_EQ(color_from_real(c.real), c.color) << c.real;
 }

@@ -49,7 +49,8 @@ std::vector<int> DialogInfo::button_ids() const {
   return ids;
 }
 
-HWND find_window(const Target& target, const wchar_t* window_class, bool visible_only, const std::set<HWND>& skip) {
+HWND find_window(const Target& target, const wchar_t* window_class, bool visible_only,
+                 const std::set<HWND>& skip) {
   std::vector<HWND> windows;
   EnumWindows(collect_window, reinterpret_cast<LPARAM>(&windows));
   for (HWND window : windows) {

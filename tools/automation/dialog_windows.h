@@ -26,14 +26,14 @@ struct DialogInfo {
   HWND hwnd = nullptr;
   std::wstring cls;
   std::wstring title;
-  std::wstring text;                // the static control 0xFFFF (a message box's text)
-  std::vector<Control> buttons;     // push buttons in creation order
-  std::vector<Control> controls;    // every child control
+  std::wstring text;              // the static control 0xFFFF (a message box's text)
+  std::vector<Control> buttons;   // push buttons in creation order
+  std::vector<Control> controls;  // every child control
   HICON small_icon = nullptr;
   RECT rect = {};
-  HWND owner = nullptr;             // GW_OWNER
-  bool owner_enabled = false;       // read while the dialog was open
-  std::string answer;               // what the driver did
+  HWND owner = nullptr;        // GW_OWNER
+  bool owner_enabled = false;  // read while the dialog was open
+  std::string answer;          // what the driver did
 
   const Control* control(int id) const;
   std::wstring button_text(int id) const;
@@ -51,7 +51,8 @@ struct Target {
 };
 
 // The target's first top-level window of that class that is not in `skip`; null when none is.
-HWND find_window(const Target& target, const wchar_t* window_class, bool visible_only, const std::set<HWND>& skip = {});
+HWND find_window(const Target& target, const wchar_t* window_class, bool visible_only,
+                 const std::set<HWND>& skip = {});
 
 inline HWND find_dialog(const Target& target, const std::set<HWND>& skip = {}) {
   return find_window(target, kDialogClass, true, skip);

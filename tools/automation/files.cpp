@@ -35,8 +35,8 @@ TempDir::TempDir() {
   wchar_t base[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, base);
   for (;;) {
-    path_ = std::wstring(base) + L"tandrel-test-" + std::to_wstring(GetCurrentProcessId()) +
-            L"-" + std::to_wstring(counter++);
+    path_ = std::wstring(base) + L"tandrel-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+            std::to_wstring(counter++);
     if (CreateDirectoryW(path_.c_str(), nullptr)) break;
   }
 }

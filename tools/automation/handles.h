@@ -1,6 +1,6 @@
 // Owners of the Windows handles the driver opens.
-#ifndef TANDREL_TOUR_HANDLES_H
-#define TANDREL_TOUR_HANDLES_H
+#ifndef TANDREL_TOOLS_AUTOMATION_HANDLES_H
+#define TANDREL_TOOLS_AUTOMATION_HANDLES_H
 
 #include <windows.h>
 
@@ -39,8 +39,8 @@ class RemoteMemory {
  public:
   RemoteMemory(HANDLE process, SIZE_T size)
       : process_(process),
-        address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE,
-                                PAGE_READWRITE)) {}
+        address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {
+  }
   ~RemoteMemory() {
     if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
   }

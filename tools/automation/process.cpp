@@ -78,7 +78,8 @@ int Process::wait(DWORD timeout_ms) {
     return !running();
   };
   DWORD code = 0;
-  if (wait_until(ended, int(timeout_ms)) && GetExitCodeProcess(process_.get(), &code)) return int(code);
+  if (wait_until(ended, int(timeout_ms)) && GetExitCodeProcess(process_.get(), &code))
+    return int(code);
   terminate();
   return -1;
 }
@@ -91,7 +92,8 @@ void Process::terminate() {
 
 std::vector<std::wstring> command_line_arguments() {
   int count = 0;
-  const std::unique_ptr<wchar_t*, decltype(&LocalFree)> words(CommandLineToArgvW(GetCommandLineW(), &count), LocalFree);
+  const std::unique_ptr<wchar_t*, decltype(&LocalFree)> words(
+      CommandLineToArgvW(GetCommandLineW(), &count), LocalFree);
   if (!words) return {};
   return {words.get() + 1, words.get() + count};
 }

@@ -20,8 +20,8 @@ namespace script_engine {
 namespace {
 
 // {F148E263-42F5-420E-B664-DC5629E8E926}, as in tools/wine-env.sh.
-const CLSID kEngineId = {0xf148e263, 0x42f5, 0x420e,
-                         {0xb6, 0x64, 0xdc, 0x56, 0x29, 0xe8, 0xe9, 0x26}};
+const CLSID kEngineId = {
+    0xf148e263, 0x42f5, 0x420e, {0xb6, 0x64, 0xdc, 0x56, 0x29, 0xe8, 0xe9, 0x26}};
 
 // VBScript run-time error 1002, "Syntax error".
 const HRESULT kSyntaxError = (HRESULT)0x800A03EA;
@@ -193,8 +193,7 @@ class Engine final : public IActiveScript, public IActiveScriptParse {
     // Only an expression with a place for its value is evaluated: as statements the call
     // would show the box and throw its answer away.
     InputBoxCall call;
-    if (!(flags & SCRIPTTEXT_ISEXPRESSION) || !result ||
-        !parse_input_box_call(expression, &call)) {
+    if (!(flags & SCRIPTTEXT_ISEXPRESSION) || !result || !parse_input_box_call(expression, &call)) {
       ScriptError* error = new ScriptError(kSyntaxError);
       site_->OnScriptError(error);
       error->Release();
@@ -253,8 +252,10 @@ class Factory : public IClassFactory {
     return result;
   }
   STDMETHODIMP LockServer(BOOL lock) override {
-    if (lock) InterlockedIncrement(&g_objects);
-    else InterlockedDecrement(&g_objects);
+    if (lock)
+      InterlockedIncrement(&g_objects);
+    else
+      InterlockedDecrement(&g_objects);
     return S_OK;
   }
 };

@@ -71,10 +71,9 @@ class Reader {
 
 bool parse_input_box_call(const std::wstring& expression, InputBoxCall* call) {
   Reader r(expression);
-  return r.take(L"InputBox(") && r.text(&call->prompt) && r.take(L", ") &&
-         r.text(&call->title) && r.take(L", ") && r.text(&call->default_text) &&
-         r.take(L", ") && r.integer(&call->x) && r.take(L", ") && r.integer(&call->y) &&
-         r.take(L")") && r.at_end();
+  return r.take(L"InputBox(") && r.text(&call->prompt) && r.take(L", ") && r.text(&call->title) &&
+         r.take(L", ") && r.text(&call->default_text) && r.take(L", ") && r.integer(&call->x) &&
+         r.take(L", ") && r.integer(&call->y) && r.take(L")") && r.at_end();
 }
 
 }  // namespace script_engine

@@ -3,8 +3,8 @@
 // where each text is one or more string literals (every quote inside doubled, no line
 // break) joined by " + vbNewLine + ", " + vbCr + " or " + vbLf + ", and x, y are integers in
 // twips.
-#ifndef TANDREL_SCRIPT_ENGINE_INPUT_BOX_CALL_H
-#define TANDREL_SCRIPT_ENGINE_INPUT_BOX_CALL_H
+#ifndef TANDREL_TOOLS_SCRIPT_ENGINE_INPUT_BOX_CALL_H
+#define TANDREL_TOOLS_SCRIPT_ENGINE_INPUT_BOX_CALL_H
 
 #include <string>
 

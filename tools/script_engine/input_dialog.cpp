@@ -40,9 +40,7 @@ class Template {
     reinterpret_cast<DLGTEMPLATE*>(words_.data())->cdit++;
   }
 
-  const DLGTEMPLATE* get() const {
-    return reinterpret_cast<const DLGTEMPLATE*>(words_.data());
-  }
+  const DLGTEMPLATE* get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
 
  private:
   void text(const wchar_t* s) {
@@ -75,8 +73,8 @@ INT_PTR CALLBACK dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lp
     SetWindowTextW(dialog, session->call->title.c_str());
     SetDlgItemTextW(dialog, kPromptId, session->call->prompt.c_str());
     SetDlgItemTextW(dialog, kFieldId, session->call->default_text.c_str());
-    SetWindowPos(dialog, nullptr, (int)(session->call->x / 15), (int)(session->call->y / 15), 0,
-                 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(dialog, nullptr, (int)(session->call->x / 15), (int)(session->call->y / 15), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     HWND field = GetDlgItem(dialog, kFieldId);
     SendMessageW(field, EM_SETSEL, 0, -1);
     SetFocus(field);
@@ -108,8 +106,7 @@ bool show_input_dialog(HINSTANCE module, HWND owner, const InputBoxCall& call,
   box.item(0x0080, IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 193, 25, 50, 14, L"Cancel");
   box.item(0x0081, kFieldId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 76, 236, 13, L"");
   Session session = {&call, answer};
-  INT_PTR result =
-      DialogBoxIndirectParamW(module, box.get(), owner, dialog_proc, (LPARAM)&session);
+  INT_PTR result = DialogBoxIndirectParamW(module, box.get(), owner, dialog_proc, (LPARAM)&session);
   return result == IDOK;
 }
 

@@ -1,8 +1,8 @@
 // The stand-in's input box: a modal dialog on the calling thread, laid out like the
 // system's (prompt, OK, Cancel, and the edit field 1000 holding the default text), its
 // top-left corner at the call's X / 15, Y / 15 pixels.
-#ifndef TANDREL_SCRIPT_ENGINE_INPUT_DIALOG_H
-#define TANDREL_SCRIPT_ENGINE_INPUT_DIALOG_H
+#ifndef TANDREL_TOOLS_SCRIPT_ENGINE_INPUT_DIALOG_H
+#define TANDREL_TOOLS_SCRIPT_ENGINE_INPUT_DIALOG_H
 
 #include <windows.h>
 

@@ -28,8 +28,7 @@ std::wstring trimmed_folder(std::wstring path) {
 
 void type_text(HWND edit, const std::wstring& text) {
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)text.c_str(), SMTO_ABORTIFHUNG, 5000,
-                      &ignored);
+  SendMessageTimeoutW(edit, WM_SETTEXT, 0, (LPARAM)text.c_str(), SMTO_ABORTIFHUNG, 5000, &ignored);
 }
 
 HWND file_name_edit(HWND file_dialog) {

@@ -1,6 +1,6 @@
 // Filling in and querying the fields of another process's dialogs.
-#ifndef TANDREL_TOUR_DIALOG_FIELDS_H
-#define TANDREL_TOUR_DIALOG_FIELDS_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_DIALOG_FIELDS_H
+#define TANDREL_TOOLS_TOUR_DRIVER_DIALOG_FIELDS_H
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
 // Owners of the GDI objects the driver draws and blits with.
-#ifndef TANDREL_TOUR_GDI_OBJECTS_H
-#define TANDREL_TOUR_GDI_OBJECTS_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_GDI_OBJECTS_H
+#define TANDREL_TOOLS_TOUR_DRIVER_GDI_OBJECTS_H
 
 #include <windows.h>
 

@@ -37,7 +37,10 @@ bool shows_icon(const Pixels& window, HICON icon) {
   std::vector<uint32_t> on_white = draw(icon, w, h, 0xFFFFFF);
   if (on_black.empty() || on_white.empty()) return false;
   // Only the pixels that the icon covers fully are the same on both backgrounds.
-  struct Point { int x, y; uint32_t colour; };
+  struct Point {
+    int x, y;
+    uint32_t color;
+  };
   std::vector<Point> solid;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -49,7 +52,7 @@ bool shows_icon(const Pixels& window, HICON icon) {
     for (int ox = 0; ox + w <= kCornerWidth && ox + w <= window.width; ++ox) {
       bool all = true;
       for (const Point& p : solid)
-        if (!close(window.at(ox + p.x, oy + p.y) & 0xFFFFFF, p.colour)) {
+        if (!close(window.at(ox + p.x, oy + p.y) & 0xFFFFFF, p.color)) {
           all = false;
           break;
         }
@@ -58,7 +61,7 @@ bool shows_icon(const Pixels& window, HICON icon) {
   return false;
 }
 
-int count_colour_in_corner(const Pixels& window, uint32_t rgb) {
+int count_color_in_corner(const Pixels& window, uint32_t rgb) {
   int n = 0;
   for (int y = 0; y < window.height && y < kCornerHeight; ++y)
     for (int x = 0; x < window.width && x < kCornerWidth; ++x)

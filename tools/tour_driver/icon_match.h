@@ -1,7 +1,7 @@
 // Finding a small icon in the picture of a window's title bar. (Wine answers no
 // WM_GETICON from another process, so the driver looks at what is drawn.)
-#ifndef TANDREL_TOUR_ICON_MATCH_H
-#define TANDREL_TOUR_ICON_MATCH_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_ICON_MATCH_H
+#define TANDREL_TOOLS_TOUR_DRIVER_ICON_MATCH_H
 
 #include <windows.h>
 
@@ -16,7 +16,7 @@ namespace tour {
 bool shows_icon(const Pixels& window, HICON icon);
 
 // Pixels of one colour (0xRRGGBB) in the picture's top-left corner.
-int count_colour_in_corner(const Pixels& window, uint32_t rgb);
+int count_color_in_corner(const Pixels& window, uint32_t rgb);
 
 }  // namespace tour
 

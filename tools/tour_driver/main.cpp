@@ -49,12 +49,18 @@ int main() {
     std::wstring name = args[i];
     if (i + 1 >= args.size()) return usage("an option lacks its value");
     std::wstring value = args[++i];
-    if (name == L"--game") options.game.program = full_path(value);
-    else if (name == L"--dir") options.game.directory = full_path(value);
-    else if (name == L"--temp") options.game.temp = value;
-    else if (name == L"--shots") options.shots = full_path(value);
-    else if (name == L"--files") files = full_path(value);
-    else if (name == L"--timeout") options.timeout_ms = DWORD(_wtoi(value.c_str())) * 1000;
+    if (name == L"--game")
+      options.game.program = full_path(value);
+    else if (name == L"--dir")
+      options.game.directory = full_path(value);
+    else if (name == L"--temp")
+      options.game.temp = value;
+    else if (name == L"--shots")
+      options.shots = full_path(value);
+    else if (name == L"--files")
+      files = full_path(value);
+    else if (name == L"--timeout")
+      options.timeout_ms = DWORD(_wtoi(value.c_str())) * 1000;
     else if (name == L"--scenario") {
       if (!tour::parse_scenario(automation::utf8(value), &options.scenario))
         return usage("unknown scenario");

@@ -1,6 +1,6 @@
 // Writes 32-bit BGRA pixels as an RGBA PNG image.
-#ifndef TANDREL_TOUR_PNG_FILE_H
-#define TANDREL_TOUR_PNG_FILE_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_PNG_FILE_H
+#define TANDREL_TOOLS_TOUR_DRIVER_PNG_FILE_H
 
 #include <cstdint>
 #include <string>

@@ -89,8 +89,8 @@ void answer_file(AnswerContext& context, HWND dialog, TourWindow& window) {
   std::wstring names = quoted(kPickFirst) + L" " + quoted(kPickSecond);
   type_text(edit, names);
   press(dialog, window, IDOK,
-        "open \"" + one_line(context.picks) + "\"" + (there ? "" : " (not reached)") +
-            ", type \"" + one_line(names) + "\", ");
+        "open \"" + one_line(context.picks) + "\"" + (there ? "" : " (not reached)") + ", type \"" +
+            one_line(names) + "\", ");
 }
 
 void answer_folder(const AnswerContext& context, HWND dialog, TourWindow& window) {
@@ -104,7 +104,8 @@ void answer_folder(const AnswerContext& context, HWND dialog, TourWindow& window
 }  // namespace
 
 bool parse_scenario(const std::string& name, Scenario* scenario) {
-  for (Scenario s : {Scenario::kConfirm, Scenario::kCancel, Scenario::kAbort, Scenario::kEscape, Scenario::kClose})
+  for (Scenario s : {Scenario::kConfirm, Scenario::kCancel, Scenario::kAbort, Scenario::kEscape,
+                     Scenario::kClose})
     if (name == scenario_name(s)) {
       *scenario = s;
       return true;
@@ -114,11 +115,16 @@ bool parse_scenario(const std::string& name, Scenario* scenario) {
 
 const char* scenario_name(Scenario scenario) {
   switch (scenario) {
-    case Scenario::kConfirm: return "confirm";
-    case Scenario::kCancel: return "cancel";
-    case Scenario::kAbort: return "abort";
-    case Scenario::kEscape: return "escape";
-    case Scenario::kClose: return "close";
+    case Scenario::kConfirm:
+      return "confirm";
+    case Scenario::kCancel:
+      return "cancel";
+    case Scenario::kAbort:
+      return "abort";
+    case Scenario::kEscape:
+      return "escape";
+    case Scenario::kClose:
+      return "close";
   }
   return "?";
 }
@@ -134,7 +140,7 @@ void answer_window(AnswerContext& context, HWND dialog, TourWindow& window) {
       return answer_file(context, dialog, window);
     case Kind::kFolder:
       return answer_folder(context, dialog, window);
-    case Kind::kColour:
+    case Kind::kColor:
       return confirming(context.scenario) ? press(dialog, window, IDOK)
                                           : press(dialog, window, IDCANCEL);
     case Kind::kOther:

@@ -1,6 +1,6 @@
 // How the driver answers each window of the tour, by scenario.
-#ifndef TANDREL_TOUR_TOUR_ANSWERS_H
-#define TANDREL_TOUR_TOUR_ANSWERS_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_TOUR_ANSWERS_H
+#define TANDREL_TOOLS_TOUR_DRIVER_TOUR_ANSWERS_H
 
 #include <windows.h>
 

@@ -85,7 +85,8 @@ TourResult run_tour(const TourOptions& options) {
           IsWindowVisible(last_answered) && GetTickCount() - last_answer_time > kStuckMs) {
         close_stuck_window(last_answered, result.windows.back());
         print("   " + std::to_string(result.windows.back().index) + " was still open: closed");
-        result.error = L"window " + std::to_wstring(result.windows.back().index) + L" stayed open after its answer and was closed by force";
+        result.error = L"window " + std::to_wstring(result.windows.back().index) +
+                       L" stayed open after its answer and was closed by force";
         stuck_closed = true;
       }
       Sleep(game_window ? 20 : 5);

@@ -8,29 +8,39 @@ namespace tour {
 
 const char* kind_name(Kind kind) {
   switch (kind) {
-    case Kind::kMessage: return "message";
-    case Kind::kPrompt: return "prompt";
-    case Kind::kInput: return "input";
-    case Kind::kFile: return "file";
-    case Kind::kFolder: return "folder";
-    case Kind::kColour: return "colour";
-    case Kind::kOther: break;
+    case Kind::kMessage:
+      return "message";
+    case Kind::kPrompt:
+      return "prompt";
+    case Kind::kInput:
+      return "input";
+    case Kind::kFile:
+      return "file";
+    case Kind::kFolder:
+      return "folder";
+    case Kind::kColor:
+      return "colour";
+    case Kind::kOther:
+      break;
   }
   return "other";
 }
 
 const char* icon_source_name(IconSource source) {
   switch (source) {
-    case IconSource::kOther: return "other";
-    case IconSource::kOwner: return "owner";
-    case IconSource::kImage: return "image";
+    case IconSource::kOther:
+      return "other";
+    case IconSource::kOwner:
+      return "owner";
+    case IconSource::kImage:
+      return "image";
   }
   return "?";
 }
 
 IconSource icon_in_picture(const Pixels& picture, uint32_t marker, int* marker_pixels) {
   // A 16 x 16 icon of one colour leaves far more than this many pixels of it.
-  *marker_pixels = count_colour_in_corner(picture, marker);
+  *marker_pixels = count_color_in_corner(picture, marker);
   if (*marker_pixels >= 64) return IconSource::kImage;
   // The title bar draws the small image of the class icon, or the large one shrunk.
   static const HICON application[] = {
@@ -53,7 +63,7 @@ TourWindow read_tour_window(HWND window, HWND game_window) {
   else if (info.control(0x3741))
     seen.kind = Kind::kFolder;
   else if (info.control(0x2c2) && info.control(0x2c3) && info.control(0x2c4))
-    seen.kind = Kind::kColour;
+    seen.kind = Kind::kColor;
   else if (edit && edit->cls == L"Edit")
     seen.kind = Kind::kInput;
   else if (info.control(0xFFFF) && !info.buttons.empty())
@@ -72,10 +82,14 @@ TourWindow read_tour_window(HWND window, HWND game_window) {
 std::string one_line(const std::wstring& text) {
   std::string out;
   for (char c : automation::utf8(text)) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '"') out += "\\\"";
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '"')
+      out += "\\\"";
+    else
+      out += c;
   }
   return out;
 }

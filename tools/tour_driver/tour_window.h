@@ -1,6 +1,6 @@
 // One window of the tour as the driver saw and answered it.
-#ifndef TANDREL_TOUR_TOUR_WINDOW_H
-#define TANDREL_TOUR_TOUR_WINDOW_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_TOUR_WINDOW_H
+#define TANDREL_TOOLS_TOUR_DRIVER_TOUR_WINDOW_H
 
 #include <windows.h>
 
@@ -18,7 +18,7 @@ enum class Kind {
   kInput,    // an input box: edit 1000 with OK and Cancel
   kFile,     // the Explorer-style open or save dialog
   kFolder,   // the shell's folder browser
-  kColour,   // the colour dialog
+  kColor,    // the colour dialog
   kOther,
 };
 
@@ -44,8 +44,8 @@ struct TourWindow {
   // The text field as it opened: an input box's edit 1000, a file dialog's name field.
   std::wstring field;
   wchar_t password_char = 0;  // the input box's mask character (0: characters shown)
-  std::string answer;  // what the driver did, in words
-  std::wstring shot;   // the window's PNG, if saved
+  std::string answer;         // what the driver did, in words
+  std::wstring shot;          // the window's PNG, if saved
 };
 
 // Reads the window and sorts it by its controls and owner.

@@ -1,6 +1,6 @@
 // What a window looks like on the screen right now.
-#ifndef TANDREL_TOUR_WINDOW_SHOT_H
-#define TANDREL_TOUR_WINDOW_SHOT_H
+#ifndef TANDREL_TOOLS_TOUR_DRIVER_WINDOW_SHOT_H
+#define TANDREL_TOOLS_TOUR_DRIVER_WINDOW_SHOT_H
 
 #include <windows.h>
 
