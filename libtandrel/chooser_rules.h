@@ -29,12 +29,11 @@ bool convert_initial_name(const char* name, wchar_t (&out)[kNameUnits]);
 // file) as full paths joined by line feeds. file_offset is where the dialog says the first
 // name starts: just after the folder's NUL for several files, inside the path for one (what
 // follows a single path is then left over from the initial name and is not read).
-// A name is joined to its folder with one
-// backslash unless the folder already ends in one (a drive root); nothing else in the
-// paths is touched, so network paths keep their leading pair. When the joined text has
-// kNameUnits - 2 units or more it is cut to its first kNameUnits - 1 units and back to
-// just before the last line feed in them, so that the last path is dropped. The buffer is
-// read no further than kNameUnits units.
+// A name is joined to its folder with one backslash unless the folder already ends in one
+// (a drive root); nothing else in the paths is touched, so network paths keep their leading
+// pair. When the joined text has kNameUnits - 2 units or more it is cut to its first
+// kNameUnits - 1 units and back to just before the last line feed in them, so that the last
+// path is dropped. The buffer is read no further than kNameUnits units.
 WideText join_chosen_files(const wchar_t (&buffer)[kNameUnits], size_t file_offset);
 
 // A folder path with one backslash appended unless it ends in one; empty stays empty.

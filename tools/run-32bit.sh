@@ -15,14 +15,17 @@ fetch_qemu() (
   work=$qemu_dir/fetch
   rm -rf "$work" && mkdir -p "$work/lists/partial" "$work/cache" && cd "$work" || exit
   trap 'rm -rf "$work"' EXIT
-  archive=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' \
-    'Identifier: Packages' | awk '$2 ~ /^(bookworm|(old)*stable)$/ { print $1; exit }')
-  [ -n "$archive" ] || { echo "apt knows no Debian 12 archive"; exit 1; }
-  echo "deb $archive bookworm-backports main" >sources.list
+  archives=$(apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' \
+    'Identifier: Packages' | awk '$2 ~ /^(bookworm|(old)*stable)$/ && !seen[$1]++ { print $1 }')
+  [ -n "$archives" ] || { echo "apt knows no Debian 12 archive"; exit 1; }
   apt=(apt-get -qq -o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=-
        -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache")
-  "${apt[@]}" --error-on=any update && "${apt[@]}" download qemu-user/bookworm-backports &&
-    dpkg -x qemu-user_*.deb package && mv package/usr/bin/qemu-i386 "$qemu"
+  # Other vendors' archives call their suite bookworm too.
+  for archive in $archives; do
+    echo "deb $archive bookworm-backports main" >sources.list
+    "${apt[@]}" --error-on=any update && "${apt[@]}" download qemu-user/bookworm-backports &&
+      dpkg -x qemu-user_*.deb package && mv package/usr/bin/qemu-i386 "$qemu" && break
+  done
 )
 
 # Fills `with_qemu` with a command prefix that runs its arguments in a new namespace whose
